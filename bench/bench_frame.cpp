@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -116,12 +117,26 @@ void BM_PeerSdlBlit(benchmark::State& state) {
   SDL_FreeSurface(strip);
 }
 
-BENCHMARK(BM_FloorMemset)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Frame)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_PeerSdlBlit)->Unit(benchmark::kMicrosecond);
+double Fastest(const std::vector<double>& times) { return *std::min_element(times.begin(), times.end()); }
+
+// The fastest repetition is shown too: what each one does when left alone.
+BENCHMARK(BM_FloorMemset)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Fastest);
+BENCHMARK(BM_Frame)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Fastest);
+BENCHMARK(BM_PeerSdlBlit)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Fastest);
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Repeated and interleaved, so that a busy moment of a shared machine
+  // slows all three alike or shows as an outlier the median leaves out.
+  // Flags given on the command line come later and win.
+  std::vector<char*> args{argv[0]};
+  char repetitions[] = "--benchmark_repetitions=9";
+  char interleaving[] = "--benchmark_enable_random_interleaving=true";
+  char minTime[] = "--benchmark_min_time=0.1";
+  args.insert(args.end(), {repetitions, interleaving, minTime});
+  args.insert(args.end(), argv + 1, argv + argc);
+  argc = int(args.size());
+  argv = args.data();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   TRatioReporter reporter;

@@ -3,17 +3,13 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/copy_queue.h"
+#include "platform/pixel_rows.h"
 #include "platform/window_manager.h"
 
 namespace {
 // What a lost surface holds: anything but the picture it had.
-// The width of the editor's tiles, the copy made most often.
-constexpr int TileRowPixels = 25;
 constexpr TPixel LostPixel = 0x00C0FFEE;
-
-inline void CopyRun(TPixel* out, const TPixel* in, int count) {
-  std::memcpy(out, in, size_t(count) * sizeof(TPixel));
-}
 
 // One row of a keyed copy: only the source's opaque runs of row `y` of
 // `from` land in destination row `out`.
@@ -21,7 +17,7 @@ inline void CopyKeyedRow(TPixel* out, TPlatformSurface& src, const TBitmap& in, 
   const TPixel* row = in.Row(y);
   for (const TPlatformSurface::TRun& run : src.OpaqueRuns()[size_t(y)]) {
     int left = std::max(run.Start, from.Left), right = std::min(run.Start + run.Length, from.Right);
-    if (left < right) CopyRun(out + (left - from.Left), row + left, right - left);
+    if (left < right) CopyPixelRow(out + (left - from.Left), row + left, right - left);
   }
 }
 // Copies only the rows that differ and answers where they lie: a view that
@@ -40,26 +36,46 @@ TRect CopyChangedRows(TBitmap& dst, TPoint to, const TBitmap& src, const TRect& 
 }
 }  // namespace
 
-const std::vector<std::vector<TPlatformSurface::TRun>>& TPlatformSurface::OpaqueRuns() {
-  if (RunsValid && RunsKey == ColorKey) return Runs;
+TPlatformSurface::~TPlatformSurface() { CarryOutQueuedCopies(); }
+
+void TPlatformSurface::CarryOutQueuedCopies() {
+  if (Queue) Queue->CarryOut();
+}
+
+TBitmap& TPlatformSurface::Pixels() {
+  CarryOutQueuedCopies();
+  PixelsChanged();  // the caller may write
+  return Bitmap;
+}
+
+void TPlatformSurface::SetColorKey(TPixel key) {
+  if (key == Key) return;
+  CarryOutQueuedCopies();  // queued keyed copies leave out the old key
+  Key = key;
+}
+
+void TPlatformSurface::MakeOpaqueRuns() {
   Runs.assign(size_t(Height()), {});
   AllOpaque = true;
   for (int y = 0; y < Height(); ++y) {
     const TPixel* row = Bitmap.Row(y);
+    std::vector<TRun>& runs = Runs[size_t(y)];
     for (int x = 0; x < Width();) {
-      if (row[x] == ColorKey) {
+      if (row[x] == Key) {
         ++x;
         continue;
       }
       int start = x;
-      while (x < Width() && row[x] != ColorKey) ++x;
-      Runs[size_t(y)].push_back({start, x - start});
+      while (x < Width() && row[x] != Key) ++x;
+      runs.push_back({start, x - start});
     }
-    AllOpaque = AllOpaque && Runs[size_t(y)].size() == 1 && Runs[size_t(y)][0].Length == Width();
+    AllOpaque = AllOpaque && runs.size() == 1 && runs[0].Length == Width();
   }
-  RunsKey = ColorKey;
+  RunsUntil.assign(size_t(Height()), Height());
+  for (int y = Height() - 2; y >= 0; --y)
+    RunsUntil[size_t(y)] = Runs[size_t(y)] == Runs[size_t(y) + 1] ? RunsUntil[size_t(y) + 1] : y + 1;
+  RunsKey = Key;
   RunsValid = true;
-  return Runs;
 }
 
 void CopyPixels(TBitmap& dst, TPoint to, TPlatformSurface& src, const TRect& from, bool keyed) {
@@ -67,23 +83,19 @@ void CopyPixels(TBitmap& dst, TPoint to, TPlatformSurface& src, const TRect& fro
   if (!keyed || src.FullyOpaque()) {
     TPixel* out = dst.Row(to.Y) + to.X;
     const TPixel* row = in.Row(from.Top) + from.Left;
-    // A tile row is 25 pixels: a copy of a size known here is a few inline
-    // moves instead of a call to memcpy, and a frame makes some 18,000.
-    if (from.Width() == TileRowPixels) {
-      for (int y = from.Top; y < from.Bottom; ++y, out += dst.Width(), row += in.Width())
-        std::memcpy(out, row, TileRowPixels * sizeof(TPixel));
-      return;
-    }
     for (int y = from.Top; y < from.Bottom; ++y, out += dst.Width(), row += in.Width())
-      CopyRun(out, row, from.Width());
+      CopyPixelRow(out, row, from.Width());
     return;
   }
   for (int y = from.Top; y < from.Bottom; ++y)
     CopyKeyedRow(dst.Row(y - from.Top + to.Y) + to.X, src, in, y, from);
 }
 
+TDisplay::TDisplay(TWindowManager& manager) : Manager(manager), Queue(std::make_shared<TCopyQueue>()) {}
+
 void TDisplay::Register(const TPlatformSurfacePtr& surface) {
   std::erase_if(Surfaces, [](const auto& weak) { return weak.expired(); });
+  surface->Queue = Queue;
   Surfaces.push_back(surface);
 }
 
@@ -115,6 +127,7 @@ THResult TDisplay::SetClipWindow(TPlatformSurface& primary, TWindow* window) {
 }
 
 void TDisplay::LoseAllSurfaces() {
+  Queue->CarryOut();
   for (const auto& weak : Surfaces)
     if (TPlatformSurfacePtr surface = weak.lock()) {
       surface->Lost = true;
@@ -132,6 +145,7 @@ THResult TDisplay::Restore(TPlatformSurface& surface) {
 
 THResult TDisplay::ColorFill(TPlatformSurface& surface, TPixel value) {
   if (surface.Lost) return DDERR_SURFACELOST;
+  Queue->CarryOut();
   if (!surface.Primary) {
     surface.Bitmap.Fill(surface.Bitmap.Bounds(), value);
     surface.PixelsChanged();
@@ -153,19 +167,24 @@ THResult TDisplay::BltFast(TPlatformSurface& dst, TPoint to, const TPlatformSurf
   if (from.IsEmpty() || target.Intersect(dst.Bitmap.Bounds()) != target ||
       from.Intersect(src->Bitmap.Bounds()) != from)
     return DDERR_BLTFASTCANTCLIP;
-  if (src.get() == &dst) {
-    // Within one surface the rectangles may overlap: copy through a scratch picture.
-    TBitmap source = dst.Bitmap.Crop(from);
-    dst.Bitmap.CopyFrom(source, source.Bounds(), to);
-  } else {
-    CopyPixels(dst.Bitmap, to, *src, from, keyed);
+  if (src.get() != &dst) {
+    Queue->Add(dst, to, *src, from, keyed);
+    dst.PixelsChanged();
+    return DD_OK;
   }
+  // Within one surface the rectangles may overlap: copy through a scratch picture.
+  Queue->CarryOut();
+  TBitmap source = dst.Bitmap.Crop(from);
+  for (int y = 0; y < source.Height(); ++y)
+    for (int x = 0; x < source.Width(); ++x)
+      if (!keyed || source.At(x, y) != dst.Key) dst.Bitmap.Set(to.X + x, to.Y + y, source.At(x, y));
   dst.PixelsChanged();
   return DD_OK;
 }
 
 THResult TDisplay::Blt(TPlatformSurface& dst, const TRect& to, TPlatformSurface& src, const TRect& from, bool keyed) {
   if (dst.Lost || src.Lost) return DDERR_SURFACELOST;
+  Queue->CarryOut();
   TRegion clip;
   TBitmap* pixels = &dst.Bitmap;
   TPoint origin{0, 0};  // where `to`'s coordinates start in `pixels`
@@ -203,6 +222,7 @@ THResult TDisplay::Blt(TPlatformSurface& dst, const TRect& to, TPlatformSurface&
 THResult TDisplay::GetDC(TPlatformSurface& surface, TBitmap*& bitmap) {
   bitmap = nullptr;
   if (surface.Lost || FailDeviceContexts || surface.Primary) return DDERR_CANTCREATEDC;
+  Queue->CarryOut();
   surface.PixelsChanged();
   bitmap = &surface.Bitmap;
   return DD_OK;

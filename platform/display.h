@@ -14,6 +14,7 @@
 #include "platform/bitmap.h"
 #include "platform/region.h"
 
+class TCopyQueue;
 class TWindow;
 class TWindowManager;
 
@@ -32,18 +33,23 @@ class TDisplay;
 // One surface of the display.
 class TPlatformSurface {
  public:
+  TPlatformSurface() = default;
+  TPlatformSurface(const TPlatformSurface&) = delete;
+  TPlatformSurface& operator=(const TPlatformSurface&) = delete;
+  ~TPlatformSurface();
+
   int Width() const { return Bitmap.Width(); }
   int Height() const { return Bitmap.Height(); }
-  // The pixels, for reading or writing.
-  TBitmap& Pixels() {
-    PixelsChanged();  // the caller may write
-    return Bitmap;
-  }
+  // The pixels, for reading or writing, with every queued copy landed (as
+  // a lock of the surface would give them). A reference kept across later
+  // copies sees those only after the next call.
+  TBitmap& Pixels();
 
   bool Primary = false;
   bool VideoMemory = false;
   bool Lost = false;
-  TPixel ColorKey = 0;
+  TPixel ColorKey() const { return Key; }
+  void SetColorKey(TPixel key);
   // Primary surfaces: the window whose visible part a copy may touch.
   TWindow* ClipWindow = nullptr;
 
@@ -53,8 +59,18 @@ class TPlatformSurface {
   struct TRun {
     int Start;
     int Length;
+    friend bool operator==(const TRun&, const TRun&) = default;
   };
-  const std::vector<std::vector<TRun>>& OpaqueRuns();
+  const std::vector<std::vector<TRun>>& OpaqueRuns() {
+    if (!RunsValid || RunsKey != Key) MakeOpaqueRuns();
+    return Runs;
+  }
+  // The row after the last one of the rows from `y` on whose runs are
+  // those of row `y`: a keyed copy of those rows is a few plain ones.
+  int SameRunsUntil(int y) {
+    OpaqueRuns();
+    return RunsUntil[size_t(y)];
+  }
   // Whether no pixel has the key: then a keyed copy is a plain one.
   bool FullyOpaque() {
     OpaqueRuns();
@@ -63,11 +79,21 @@ class TPlatformSurface {
 
  private:
   friend class TDisplay;
+  friend class TCopyQueue;
   friend void CopyPixels(TBitmap&, TPoint, TPlatformSurface&, const TRect&, bool);
   void PixelsChanged() { RunsValid = false; }
+  void CarryOutQueuedCopies();
+  void MakeOpaqueRuns();
 
   TBitmap Bitmap;
+  TPixel Key = 0;
+  // The display's queue of copies (none for a surface made elsewhere), and
+  // whether queued copies write or read this surface.
+  std::shared_ptr<TCopyQueue> Queue;
+  bool QueuedAsTarget = false;
+  bool QueuedAsSource = false;
   std::vector<std::vector<TRun>> Runs;
+  std::vector<int> RunsUntil;
   TPixel RunsKey = 0;
   bool RunsValid = false;
   bool AllOpaque = false;
@@ -77,7 +103,7 @@ using TPlatformSurfacePtr = std::shared_ptr<TPlatformSurface>;
 
 class TDisplay {
  public:
-  explicit TDisplay(TWindowManager& manager) : Manager(manager) {}
+  explicit TDisplay(TWindowManager& manager);
 
   // Switches for the failures the editor must survive.
   bool FailDeviceCreation = false;
@@ -97,7 +123,8 @@ class TDisplay {
   THResult Restore(TPlatformSurface& surface);
 
   THResult ColorFill(TPlatformSurface& surface, TPixel value);
-  // A copy to an off-screen surface; `src` is already clipped to both.
+  // A copy to an off-screen surface; `src` is already clipped to both. It is
+  // queued: its pixels land before any of any surface is next looked at.
   THResult BltFast(TPlatformSurface& dst, TPoint to, const TPlatformSurfacePtr& src, const TRect& from, bool keyed);
   // A copy through the destination's clipper; on a primary surface `to` is in
   // screen coordinates.
@@ -111,6 +138,8 @@ class TDisplay {
  private:
   void Register(const TPlatformSurfacePtr& surface);
   std::vector<std::weak_ptr<TPlatformSurface>> Surfaces;
+  // Copies between off-screen surfaces wait here until any pixel is looked at.
+  std::shared_ptr<TCopyQueue> Queue;
 };
 
 // Copies `from` of `src` to `to` of `dst`, both already clipped, leaving out

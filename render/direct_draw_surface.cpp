@@ -85,7 +85,7 @@ void TDirectDrawSurface::LoadFromPicture(const TBitmap& picture, const TRect& pa
 }
 
 void TDirectDrawSurface::SetColorKey(TPixel key) {
-  if (Surface) Surface->ColorKey = key;
+  if (Surface) Surface->SetColorKey(key);
 }
 
 THResult TDirectDrawSurface::Restore() {

@@ -1,0 +1,39 @@
+#pragma once
+// Copying one row of pixels between two different pictures: the inner step
+// of every surface copy, so it is kept small enough to inline.
+#include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include "platform/types.h"
+
+// The width of the editor's tiles, the row copied most often by far.
+constexpr int TileRowPixels = 25;
+
+// Copies `count` pixels; `out` and `in` must not overlap.
+inline void CopyPixelRow(TPixel* out, const TPixel* in, int count) {
+  if (count == TileRowPixels) {
+    // A size known here becomes a few vector moves instead of a call.
+    std::memcpy(out, in, TileRowPixels * sizeof(TPixel));
+    return;
+  }
+  if (count < 4) {
+    for (int i = 0; i < count; ++i) out[i] = in[i];
+    return;
+  }
+  // Four pixels a move; the last move may overlap the one before, which is
+  // cheaper than a tail loop and harmless since the pictures differ. (A
+  // variable-size memcpy may be inlined as `rep movs`, whose start-up costs
+  // more than these short rows.)
+#if defined(__SSE2__)
+  int i = 0;
+  for (; i + 4 <= count; i += 4)
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i)));
+  if (i < count)
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + count - 4),
+                     _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + count - 4)));
+#else
+  std::memcpy(out, in, size_t(count) * sizeof(TPixel));
+#endif
+}

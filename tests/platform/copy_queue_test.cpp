@@ -1,0 +1,133 @@
+// Copies between off-screen surfaces wait in a queue and land row by row;
+// whatever is looked at must be what copying one after the other gives.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "platform/display.h"
+#include "tests/support/platform_harness.h"
+
+namespace {
+
+// A surface and, beside it, what it must hold: the same operations carried
+// out at once on a plain picture.
+struct TModelled {
+  TPlatformSurfacePtr Surface;
+  TBitmap Expected;
+  TPixel Key = 0;
+};
+
+struct TQueueFixture {
+  TPlatformHarness H;
+  TDisplay& Display = H.Manager.Display();
+
+  TModelled Make(int w, int h, TPixel fill) {
+    TModelled m;
+    EXPECT_EQ(Display.CreateSurface(w, h, false, m.Surface), DD_OK);
+    m.Surface->Pixels().Fill({0, 0, w, h}, fill);
+    m.Expected = TBitmap(w, h, fill);
+    return m;
+  }
+
+  // The copy as the model makes it: pixel by pixel, through a scratch
+  // picture so that a copy within one surface reads the pixels before it.
+  void Copy(TModelled& dst, TPoint to, TModelled& src, const TRect& from, bool keyed) {
+    ASSERT_EQ(Display.BltFast(*dst.Surface, to, src.Surface, from, keyed), DD_OK);
+    TBitmap source = src.Expected.Crop(from);
+    for (int y = 0; y < from.Height(); ++y)
+      for (int x = 0; x < from.Width(); ++x)
+        if (!keyed || source.At(x, y) != src.Key) dst.Expected.Set(to.X + x, to.Y + y, source.At(x, y));
+  }
+
+  void SetKey(TModelled& m, TPixel key) {
+    m.Surface->SetColorKey(key);
+    m.Key = key;
+  }
+};
+
+void ExpectHolds(TModelled& m, const std::string& when) {
+  const TBitmap& got = m.Surface->Pixels();
+  ASSERT_EQ(got.Pixels, m.Expected.Pixels) << when;
+}
+
+TEST(CopyQueue, LaterCopiesWinWhereTheyOverlapAndKeyedPixelsLeaveWhatIsBelow) {
+  TQueueFixture f;
+  TModelled dest = f.Make(40, 30, 0x111111);
+  TModelled red = f.Make(25, 25, 0xFF0000), green = f.Make(25, 25, 0x00FF00);
+  TModelled frame = f.Make(20, 20, 0xFF00FF);
+  frame.Surface->Pixels().Fill({0, 0, 20, 1}, 0xFFFFFF);
+  frame.Expected.Fill({0, 0, 20, 1}, 0xFFFFFF);
+  frame.Surface->Pixels().Fill({0, 0, 1, 20}, 0xFFFFFF);
+  frame.Expected.Fill({0, 0, 1, 20}, 0xFFFFFF);
+  f.SetKey(frame, 0xFF00FF);
+  // Started on different rows, overlapping: green over red, the frame's
+  // outline over both, starting above the green and inside the red.
+  f.Copy(dest, {3, 2}, red, {0, 0, 25, 25}, false);
+  f.Copy(dest, {10, 8}, green, {0, 0, 25, 20}, false);
+  f.Copy(dest, {6, 5}, frame, {0, 0, 20, 20}, true);
+  f.Copy(dest, {0, 20}, red, {5, 5, 10, 15}, false);
+  ExpectHolds(dest, "after four overlapping copies");
+}
+
+TEST(CopyQueue, ASourceChangedOrGoneAfterAQueuedCopyGaveItsPixelsAsTheyWere) {
+  TQueueFixture f;
+  TModelled dest = f.Make(10, 10, 0);
+  TModelled src = f.Make(4, 4, 0x123456);
+  f.Copy(dest, {1, 1}, src, {0, 0, 4, 4}, false);
+  src.Surface->Pixels().Fill({0, 0, 4, 4}, 0x654321);  // lands the copy first
+  f.Copy(dest, {5, 5}, src, {0, 0, 4, 4}, true);
+  f.SetKey(src, 0x654321);  // the copy was asked for with key 0
+  TModelled gone = f.Make(2, 2, 0xABCDEF);
+  f.Copy(dest, {0, 8}, gone, {0, 0, 2, 2}, false);
+  gone.Surface.reset();
+  src.Expected.Fill({0, 0, 4, 4}, 0x654321);
+  dest.Expected.Fill({1, 1, 5, 5}, 0x123456);
+  dest.Expected.Fill({5, 5, 9, 9}, 0x654321);
+  dest.Expected.Fill({0, 8, 2, 10}, 0xABCDEF);
+  ExpectHolds(dest, "after the sources changed");
+}
+
+// Long random mixes of plain and keyed copies between four surfaces,
+// copies within one surface, chains (a surface copied from while copies to
+// it wait), key changes and pixel writes, compared with the model.
+TEST(CopyQueue, RandomMixesGiveWhatCopyingOneAfterTheOtherGives) {
+  const TPixel colours[] = {0x000000, 0xFF00FF, 0xFFFFFF, 0x102030, 0x00FF00};
+  for (uint32_t seed = 1; seed <= 40; ++seed) {
+    TQueueFixture f;
+    std::mt19937 random(seed);
+    auto below = [&](int n) { return int(random() % uint32_t(n)); };
+    std::vector<TModelled> s;
+    const TPoint sizes[] = {{23, 17}, {31, 29}, {19, 19}, {40, 7}};
+    for (TPoint size : sizes) {
+      s.push_back(f.Make(size.X, size.Y, colours[below(5)]));
+      for (int i = 0; i < 60; ++i) {
+        TPoint p{below(size.X), below(size.Y)};
+        TPixel c = colours[below(5)];
+        s.back().Surface->Pixels().Set(p.X, p.Y, c);
+        s.back().Expected.Set(p.X, p.Y, c);
+      }
+    }
+    for (int step = 0; step < 200; ++step) {
+      TModelled& dst = s[size_t(below(4))];
+      TModelled& src = s[size_t(below(4))];
+      int action = below(20);
+      if (action == 0) {
+        f.SetKey(src, colours[below(5)]);
+      } else if (action == 1) {
+        TPoint p{below(src.Expected.Width()), below(src.Expected.Height())};
+        src.Surface->Pixels().Set(p.X, p.Y, 0x777777);
+        src.Expected.Set(p.X, p.Y, 0x777777);
+      } else {
+        int w = 1 + below(std::min(src.Expected.Width(), dst.Expected.Width()));
+        int h = 1 + below(std::min(src.Expected.Height(), dst.Expected.Height()));
+        TRect from = RectOfSize(below(src.Expected.Width() - w + 1), below(src.Expected.Height() - h + 1), w, h);
+        TPoint to{below(dst.Expected.Width() - w + 1), below(dst.Expected.Height() - h + 1)};
+        f.Copy(dst, to, src, from, below(2) == 0);
+      }
+    }
+    for (size_t i = 0; i < s.size(); ++i)
+      ExpectHolds(s[i], "seed " + std::to_string(seed) + ", surface " + std::to_string(i));
+  }
+}
+
+}  // namespace

@@ -4,9 +4,9 @@
 // changes any surface's pixels. A frame of the map view is some 750 copies
 // of 25-pixel-wide tiles: one after the other they write 25 short pieces of
 // 25 rows each, all over the picture; together they write the destination
-// row by row from left to right, which the memory system handles much
-// faster. The result is the same pixel for pixel: within every row the
-// copies land in the order they were asked for.
+// row by row from left to right, which the memory system handles faster.
+// The result is the same pixel for pixel: within every row the copies land
+// in the order they were asked for.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -19,42 +19,52 @@ class TCopyQueue {
   // `keyed` leaves out the source's key-coloured pixels. A copy that reads
   // a surface with copies still to land in it, or writes one that queued
   // copies read, first carries out what is queued.
-  void Add(TPlatformSurface& dst, TPoint to, TPlatformSurface& src, const TRect& from, bool keyed);
+  void Add(TPlatformSurface& dst, TPoint to, TPlatformSurface& src, const TRect& from, bool keyed) {
+    // Copies are carried out row by row across the whole queue: that gives
+    // the same pixels as one after the other only while no queued copy
+    // reads what another one writes.
+    if (src.QueuedAsTarget || dst.QueuedAsSource) CarryOut();
+    if (!dst.QueuedAsTarget) Targets.push_back(&dst);
+    if (!src.QueuedAsSource) Sources.push_back(&src);
+    dst.QueuedAsTarget = src.QueuedAsSource = true;
+    if (keyed && !src.FullyOpaque()) {
+      AddKeyed(dst, to, src, from);
+    } else {
+      const TBitmap& in = src.Bitmap;
+      Rows.push_back({in.Row(from.Top) + from.Left, in.Width(), &dst, to.X, from.Width(), to.Y,
+                      to.Y + from.Height(), Count});
+    }
+    ++Count;
+  }
   // Carries out every queued copy; nothing when none is queued.
   void CarryOut() {
-    if (!Copies.empty()) CarryOutQueued();
+    if (Count) CarryOutQueued();
   }
-  bool Empty() const { return Copies.empty(); }
+  bool Empty() const { return Count == 0; }
 
  private:
-  struct TCopy {
-    TPlatformSurface* Dst;
-    TPlatformSurface* Src;
-    TPoint To;
-    TRect From;
-    bool Keyed;
-  };
   // A plain copy of a rectangle as the destination's rows see it. A keyed
   // copy becomes several: one per opaque run of the source, over the rows
   // that share their runs.
   struct TRowCopy {
-    const TPixel* Source;    // its first pixel in the current row
+    const TPixel* Source;    // its first pixel in the top row
     ptrdiff_t SourceStride;  // pixels from one source row to the next
-    int Left, Width;         // in the destination
+    TPlatformSurface* Dst;
+    int Left, Width;  // in the destination
     int Top, Bottom;
     uint32_t Order;  // the position of the copy it comes from in the queue
   };
 
+  void AddKeyed(TPlatformSurface& dst, TPoint to, TPlatformSurface& src, const TRect& from);
   void CarryOutQueued();
-  void Compose(TPlatformSurface& dst, const std::vector<TCopy>& copies);
-  void AddKeyedRows(TPlatformSurface& src, const TCopy& copy, uint32_t order);
-  void ComposeRows(TBitmap& out);
-  void Admit(uint32_t first);
+  void ComposeRows(TBitmap& out, const std::vector<TRowCopy>& rows);
+  void Admit(const std::vector<TRowCopy>& rows, uint32_t first);
 
-  std::vector<TCopy> Copies;
-  // Scratch kept between frames so carrying out allocates nothing.
-  std::vector<TCopy> OneTarget;
+  uint32_t Count = 0;  // copies queued
   std::vector<TRowCopy> Rows;
+  std::vector<TPlatformSurface*> Targets, Sources;
+  // Scratch kept between frames so carrying out allocates nothing.
+  std::vector<TRowCopy> OneTarget;
   // The row copies starting on each destination row, as linked lists in
   // queue order: heads by row, and the next of each row copy.
   static constexpr uint32_t NoRowCopy = UINT32_MAX;

@@ -13,7 +13,7 @@ constexpr int TileRowPixels = 25;
 
 // Copies `count` pixels; `out` and `in` must not overlap.
 inline void CopyPixelRow(TPixel* out, const TPixel* in, int count) {
-  if (count == TileRowPixels) {
+  if (count == TileRowPixels) [[likely]] {
     // A size known here becomes a few vector moves instead of a call.
     std::memcpy(out, in, TileRowPixels * sizeof(TPixel));
     return;

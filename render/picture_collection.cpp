@@ -13,7 +13,15 @@ void TPictureCollectionItem::SetName(std::string name) {
 }
 
 int TPictureCollectionItem::PatternCount() const {
-  return ::PatternCount(Picture.Width(), Picture.Height(), Width(), Height(), SkipWidth, SkipHeight);
+  // Compared one by one: an array built here and compared whole stalls the
+  // processor on every call, which this runs for every tile of every frame.
+  int pictureW = Picture.Width(), pictureH = Picture.Height(), w = Width(), h = Height();
+  const std::array<int, 6>& c = CountedFor;
+  if (c[0] != pictureW || c[1] != pictureH || c[2] != w || c[3] != h || c[4] != SkipWidth || c[5] != SkipHeight) {
+    CountedFor = {pictureW, pictureH, w, h, SkipWidth, SkipHeight};
+    CountValue = ::PatternCount(pictureW, pictureH, w, h, SkipWidth, SkipHeight);
+  }
+  return CountValue;
 }
 
 // Unnamed items are indexed too: their name is the empty text.

@@ -38,6 +38,8 @@ class TPictureCollectionItem {
   // otherwise the whole picture.
   int Width() const { return PatternWidth > 0 ? PatternWidth : Picture.Width(); }
   int Height() const { return PatternHeight > 0 ? PatternHeight : Picture.Height(); }
+  // Asked for every tile of every frame: kept until the picture or the
+  // pattern sizes change.
   int PatternCount() const;
 
   int PatternWidth = 0;
@@ -66,6 +68,8 @@ class TPictureCollectionItem {
   std::unique_ptr<TDirectDrawSurface> MakeSurface(const TRect& part);
 
   TPictureCollection& Collection;
+  mutable std::array<int, 6> CountedFor{};
+  mutable int CountValue = 0;
   bool IsInitialized = false;
   std::vector<TPictureCollectionItemPattern> PatternList;
   std::vector<std::unique_ptr<TDirectDrawSurface>> SurfaceList;

@@ -31,8 +31,8 @@ class TCopyQueue {
       AddKeyed(dst, to, src, from);
     } else {
       const TBitmap& in = src.Bitmap;
-      Rows.push_back({in.Row(from.Top) + from.Left, in.Width(), &dst, to.X, from.Width(), to.Y,
-                      to.Y + from.Height(), Count});
+      Rows.emplace_back(in.Row(from.Top) + from.Left, in.Width(), &dst, to.X, from.Width(), to.Y,
+                        to.Y + from.Height(), Count);
     }
     ++Count;
   }

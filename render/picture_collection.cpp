@@ -47,17 +47,12 @@ const TPictureCollectionItem& TPictureCollection::Items(int index) const {
   return const_cast<TPictureCollection*>(this)->Items(index);
 }
 
-TPictureCollectionItem& TPictureCollection::Find(std::string_view name) {
+TPictureCollectionItem& TPictureCollection::FindIndexed(std::string_view name) {
   if (TPictureCollectionItem* item = Lookup(name)) return *item;
   throw EPictureCollectionError(FormatMessage("Image '%s' not found", std::string(name)));
 }
 
-const TPictureCollectionItem& TPictureCollection::Find(std::string_view name) const {
-  return const_cast<TPictureCollection*>(this)->Find(name);
-}
-
 TPictureCollectionItem* TPictureCollection::Lookup(std::string_view name) const {
-  if (LastFound && name == LastName) return LastFound;
   std::u32string folded = FoldedName(name);
   for (TPictureCollectionItem* item : Buckets[size_t(NameBucket(folded))])
     if (item->FoldedNameValue == folded) {

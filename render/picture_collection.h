@@ -96,8 +96,14 @@ class TPictureCollection {
   // The item named `name`, compared without regard to Latin and Cyrillic
   // letter case; of several, the most recently named. Raises
   // EPictureCollectionError "Image '<name>' not found" when there is none.
-  TPictureCollectionItem& Find(std::string_view name);
-  const TPictureCollectionItem& Find(std::string_view name) const;
+  TPictureCollectionItem& Find(std::string_view name) {
+    // The map view asks some 800 times a frame for the same two names.
+    if (LastFound && SameText(name, LastName)) return *LastFound;
+    return FindIndexed(name);
+  }
+  const TPictureCollectionItem& Find(std::string_view name) const {
+    return const_cast<TPictureCollection*>(this)->Find(name);
+  }
 
   // The surface control whose device holds the pictures; none until the
   // first initialize notification and after finalize.
@@ -111,6 +117,14 @@ class TPictureCollection {
  private:
   friend class TPictureCollectionItem;
   TPictureCollectionItem* Lookup(std::string_view name) const;
+  TPictureCollectionItem& FindIndexed(std::string_view name);
+  // Names are a few bytes: compared here rather than by a library call.
+  static bool SameText(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+      if (a[i] != b[i]) return false;
+    return true;
+  }
   void Register(TPictureCollectionItem& item);
   void Unregister(TPictureCollectionItem& item);
 

@@ -84,9 +84,3 @@ void TPictureCollectionItem::Build() {
       PatternList.push_back({RectOfSize(x2 % bw, y2 % bh, w, h), surface});
     }
 }
-
-void TPictureCollectionItem::Draw(TDirectDrawSurface& dest, int x, int y, int patternIndex) {
-  if (!IsInitialized || patternIndex < 0 || patternIndex >= int(PatternList.size())) return;
-  const TPictureCollectionItemPattern& pattern = PatternList[size_t(patternIndex)];
-  dest.Draw(x, y, pattern.Rect, *pattern.Surface, Transparent);
-}

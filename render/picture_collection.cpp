@@ -12,16 +12,9 @@ void TPictureCollectionItem::SetName(std::string name) {
   Collection.Register(*this);
 }
 
-int TPictureCollectionItem::PatternCount() const {
-  // Compared one by one: an array built here and compared whole stalls the
-  // processor on every call, which this runs for every tile of every frame.
-  int pictureW = Picture.Width(), pictureH = Picture.Height(), w = Width(), h = Height();
-  const std::array<int, 6>& c = CountedFor;
-  if (c[0] != pictureW || c[1] != pictureH || c[2] != w || c[3] != h || c[4] != SkipWidth || c[5] != SkipHeight) {
-    CountedFor = {pictureW, pictureH, w, h, SkipWidth, SkipHeight};
-    CountValue = ::PatternCount(pictureW, pictureH, w, h, SkipWidth, SkipHeight);
-  }
-  return CountValue;
+void TPictureCollectionItem::CountPatterns() const {
+  CountedFor = {Picture.Width(), Picture.Height(), Width(), Height(), SkipWidth, SkipHeight};
+  CountValue = ::PatternCount(Picture.Width(), Picture.Height(), Width(), Height(), SkipWidth, SkipHeight);
 }
 
 // Unnamed items are indexed too: their name is the empty text.

@@ -39,8 +39,15 @@ class TPictureCollectionItem {
   int Width() const { return PatternWidth > 0 ? PatternWidth : Picture.Width(); }
   int Height() const { return PatternHeight > 0 ? PatternHeight : Picture.Height(); }
   // Asked for every tile of every frame: kept until the picture or the
-  // pattern sizes change.
-  int PatternCount() const;
+  // pattern sizes change. Compared one by one: an array built here and
+  // compared whole stalls the processor on every call.
+  int PatternCount() const {
+    const std::array<int, 6>& c = CountedFor;
+    if (c[0] != Picture.Width() || c[1] != Picture.Height() || c[2] != Width() || c[3] != Height() ||
+        c[4] != SkipWidth || c[5] != SkipHeight)
+      CountPatterns();
+    return CountValue;
+  }
 
   int PatternWidth = 0;
   int PatternHeight = 0;
@@ -55,7 +62,11 @@ class TPictureCollectionItem {
   // Draws pattern `patternIndex` with its top-left corner at (x, y) of
   // `dest`, clipped; nothing for an index without a pattern or before the
   // pictures are built.
-  void Draw(TDirectDrawSurface& dest, int x, int y, int patternIndex);
+  void Draw(TDirectDrawSurface& dest, int x, int y, int patternIndex) {
+    if (!IsInitialized || patternIndex < 0 || patternIndex >= int(PatternList.size())) return;
+    const TPictureCollectionItemPattern& pattern = PatternList[size_t(patternIndex)];
+    dest.Draw(x, y, pattern.Rect, *pattern.Surface, Transparent);
+  }
   bool Initialized() const { return IsInitialized; }
   const std::vector<TPictureCollectionItemPattern>& Patterns() const { return PatternList; }
   const std::vector<std::unique_ptr<TDirectDrawSurface>>& Surfaces() const { return SurfaceList; }
@@ -66,6 +77,7 @@ class TPictureCollectionItem {
   void Finalize();
   void Build();
   std::unique_ptr<TDirectDrawSurface> MakeSurface(const TRect& part);
+  void CountPatterns() const;
 
   TPictureCollection& Collection;
   mutable std::array<int, 6> CountedFor{};

@@ -6,7 +6,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -59,21 +58,16 @@ void BM_Frame(benchmark::State& state) {
   while (editor.App.IdlePasses < 1) editor.App.HandleMessage();
   form.Map = SampleMap();
   size_t i = 0;
-  double rec = 1e9;
   for (auto _ : state) {
     const TOffset& o = Offsets()[i++ % OffsetCount];
     form.ScrollX = o.X;
     form.ScrollY = o.Y;
     form.CursorX = o.X % ViewW;
     form.CursorY = o.Y % ViewH;
-    auto t0 = std::chrono::steady_clock::now();
     form.DrawMap();
-    auto t1 = std::chrono::steady_clock::now();
     form.DrawCursor();
-    rec = std::min(rec, std::chrono::duration<double, std::micro>(t1 - t0).count());
-    benchmark::DoNotOptimize(form.DXDraw1->Surface()->Platform()->Pixels().Pixels.data());
+    benchmark::DoNotOptimize(form.DXDraw1->Surface()->Platform()->PixelsToRead().Pixels.data());
   }
-  state.counters["recmin"] = rec;
 }
 
 void BM_FloorMemset(benchmark::State& state) {

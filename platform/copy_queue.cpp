@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 
 #include "platform/pixel_rows.h"
 
@@ -24,7 +25,7 @@ void TCopyQueue::CarryOutQueued() {
   for (TPlatformSurface* target : Targets) target->QueuedAsTarget = false;
   for (TPlatformSurface* source : Sources) source->QueuedAsSource = false;
   if (Targets.size() == 1) {
-    ComposeRows(Targets.front()->Bitmap, Rows);
+    ComposeRows(*Targets.front(), Rows);
   } else {
     // No destination is another copy's source (see Add), so each one can
     // be composed on its own.
@@ -32,7 +33,7 @@ void TCopyQueue::CarryOutQueued() {
       OneTarget.clear();
       std::copy_if(Rows.begin(), Rows.end(), std::back_inserter(OneTarget),
                    [&](const TRowCopy& row) { return row.Dst == target; });
-      ComposeRows(target->Bitmap, OneTarget);
+      ComposeRows(*target, OneTarget);
     }
   }
   Rows.clear();
@@ -52,10 +53,25 @@ void TCopyQueue::Admit(const std::vector<TRowCopy>& rows, uint32_t first) {
   Active.swap(Merged);
 }
 
+// The columns from the first to the last the active copies land on, and
+// whether they leave any between them out.
+void TCopyQueue::FindSpan(int& left, int& right, bool& gaps) {
+  Spans.clear();
+  for (const TRowCopy& a : Active) Spans.push_back({a.Left, a.Left + a.Width});
+  std::sort(Spans.begin(), Spans.end());
+  gaps = false;
+  left = right = Spans.empty() ? 0 : Spans.front().first;
+  for (auto [start, end] : Spans) {
+    gaps = gaps || start > right;
+    right = std::max(right, end);
+  }
+}
+
 // Row by row from the top: the copies starting on a row join the active
 // ones in queue order, every active one lands its row, and those whose
 // last row it was leave.
-void TCopyQueue::ComposeRows(TBitmap& out, const std::vector<TRowCopy>& rows) {
+void TCopyQueue::ComposeRows(TPlatformSurface& dst, const std::vector<TRowCopy>& rows) {
+  TBitmap& out = dst.Bitmap;
   FirstStarting.assign(size_t(out.Height()), NoRowCopy);
   NextStarting.resize(rows.size());
   int top = INT_MAX, bottom = INT_MIN;
@@ -66,19 +82,49 @@ void TCopyQueue::ComposeRows(TBitmap& out, const std::vector<TRowCopy>& rows) {
     top = std::min(top, row.Top);
     bottom = std::max(bottom, row.Bottom);
   }
+  dst.RunsValid = false;
+  // A view redrawn unchanged lands the same pixels frame after frame:
+  // landing a row beside it and comparing tells which rows really change,
+  // so that presenting it compares only those with the screen. Where most
+  // rows change anyway, the comparing is left out for a while.
+  bool compare = dst.PlainCompositions == 0;
+  if (!compare) --dst.PlainCompositions;
+  if (compare) Scratch.resize(size_t(out.Width()));
+  int rowsChanged = 0;
   Active.clear();
-  int leaving = INT_MAX;  // the first row after some active copy's last
+  int leaving = INT_MAX;            // the first row after some active copy's last
+  int spanLeft = 0, spanRight = 0;  // see FindSpan
+  bool gaps = false;
+  auto activeChanged = [&] {
+    leaving = INT_MAX;
+    for (const TRowCopy& a : Active) leaving = std::min(leaving, a.Bottom);
+    if (compare) FindSpan(spanLeft, spanRight, gaps);
+  };
   for (int y = top; y < bottom; ++y) {
     if (uint32_t first = FirstStarting[size_t(y)]; first != NoRowCopy) {
       Admit(rows, first);
-      for (const TRowCopy& a : Active) leaving = std::min(leaving, a.Bottom);
+      activeChanged();
     }
     TPixel* line = out.Row(y);
-    for (const TRowCopy& a : Active) CopyPixelRow(line + a.Left, a.Source + (y - a.Top) * a.SourceStride, a.Width);
+    if (compare && !Active.empty()) {
+      TPixel* beside = Scratch.data();
+      size_t bytes = size_t(spanRight - spanLeft) * sizeof(TPixel);
+      // Columns no copy lands on keep what the row has.
+      if (gaps) std::memcpy(beside + spanLeft, line + spanLeft, bytes);
+      for (const TRowCopy& a : Active) CopyPixelRow(beside + a.Left, a.Source + (y - a.Top) * a.SourceStride, a.Width);
+      if (!SamePixelRow(beside + spanLeft, line + spanLeft, spanRight - spanLeft)) {
+        std::memcpy(line + spanLeft, beside + spanLeft, bytes);
+        dst.RowsWritten[size_t(y)] = 1;
+        ++rowsChanged;
+      }
+    } else {
+      for (const TRowCopy& a : Active) CopyPixelRow(line + a.Left, a.Source + (y - a.Top) * a.SourceStride, a.Width);
+    }
     if (y + 1 == leaving) {
       std::erase_if(Active, [&](const TRowCopy& a) { return a.Bottom == leaving; });
-      leaving = INT_MAX;
-      for (const TRowCopy& a : Active) leaving = std::min(leaving, a.Bottom);
+      activeChanged();
     }
   }
+  if (!compare) dst.MarkRowsWritten(top, bottom);
+  if (compare && rowsChanged * 2 > bottom - top) dst.PlainCompositions = PlainStretch;
 }

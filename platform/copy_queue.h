@@ -9,6 +9,7 @@
 // in the order they were asked for.
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "platform/display.h"
@@ -23,7 +24,7 @@ class TCopyQueue {
     // Copies are carried out row by row across the whole queue: that gives
     // the same pixels as one after the other only while no queued copy
     // reads what another one writes.
-    if (src.QueuedAsTarget || dst.QueuedAsSource) CarryOut();
+    if (src.QueuedAsTarget || dst.QueuedAsSource || Rows.size() >= MaxQueued) CarryOut();
     if (!dst.QueuedAsTarget) Targets.push_back(&dst);
     if (!src.QueuedAsSource) Sources.push_back(&src);
     dst.QueuedAsTarget = src.QueuedAsSource = true;
@@ -57,9 +58,16 @@ class TCopyQueue {
 
   void AddKeyed(TPlatformSurface& dst, TPoint to, TPlatformSurface& src, const TRect& from);
   void CarryOutQueued();
-  void ComposeRows(TBitmap& out, const std::vector<TRowCopy>& rows);
+  void ComposeRows(TPlatformSurface& dst, const std::vector<TRowCopy>& rows);
   void Admit(const std::vector<TRowCopy>& rows, uint32_t first);
+  void FindSpan(int& left, int& right, bool& gaps);
 
+  // Far more than a frame's copies: a caller that never looks at what it
+  // copies does not make the queue grow without end.
+  static constexpr size_t MaxQueued = 1 << 16;
+  // Compositions without comparing after one that changed most rows: about
+  // a second of frames while the view is scrolled.
+  static constexpr int PlainStretch = 63;
   uint32_t Count = 0;  // copies queued
   std::vector<TRowCopy> Rows;
   std::vector<TPlatformSurface*> Targets, Sources;
@@ -73,4 +81,7 @@ class TCopyQueue {
   // The row copies landing on the current row, in queue order.
   std::vector<TRowCopy> Active;
   std::vector<TRowCopy> Starting, Merged;
+  // A destination row landed beside the real one, to compare.
+  std::vector<TPixel> Scratch;
+  std::vector<std::pair<int, int>> Spans;
 };

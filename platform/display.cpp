@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "platform/copy_queue.h"
 #include "platform/pixel_rows.h"
@@ -21,11 +22,14 @@ inline void CopyKeyedRow(TPixel* out, TPlatformSurface& src, const TBitmap& in, 
   }
 }
 // Copies only the rows that differ and answers where they lie: a view that
-// is redrawn unchanged on every frame then costs the screen nothing.
-TRect CopyChangedRows(TBitmap& dst, TPoint to, const TBitmap& src, const TRect& from) {
+// is redrawn unchanged on every frame then costs the screen nothing. With
+// `written`, rows of the source not written since the screen last got them
+// are known to be the same without comparing.
+TRect CopyChangedRows(TBitmap& dst, TPoint to, const TBitmap& src, const TRect& from, const uint8_t* written) {
   TRect changed;
   size_t bytes = size_t(from.Width()) * sizeof(TPixel);
   for (int y = from.Top; y < from.Bottom; ++y) {
+    if (written && !written[y]) continue;
     TPixel* out = dst.Row(y - from.Top + to.Y) + to.X;
     const TPixel* in = src.Row(y) + from.Left;
     if (std::memcmp(out, in, bytes) == 0) continue;
@@ -46,6 +50,18 @@ TBitmap& TPlatformSurface::Pixels() {
   CarryOutQueuedCopies();
   PixelsChanged();  // the caller may write
   return Bitmap;
+}
+
+TBitmap& TPlatformSurface::PixelsOfRows(int top, int bottom) {
+  CarryOutQueuedCopies();
+  PixelsChanged(top, bottom);
+  return Bitmap;
+}
+
+void TPlatformSurface::MarkRowsWritten(int top, int bottom) {
+  top = std::max(top, 0);
+  bottom = std::min(bottom, Height());
+  if (top < bottom) std::fill(RowsWritten.begin() + top, RowsWritten.begin() + bottom, uint8_t(1));
 }
 
 void TPlatformSurface::SetColorKey(TPixel key) {
@@ -96,6 +112,8 @@ TDisplay::TDisplay(TWindowManager& manager) : Manager(manager), Queue(std::make_
 void TDisplay::Register(const TPlatformSurfacePtr& surface) {
   std::erase_if(Surfaces, [](const auto& weak) { return weak.expired(); });
   surface->Queue = Queue;
+  surface->Serial = ++SurfacesMade;
+  surface->RowsWritten.assign(size_t(surface->Height()), 1);
   Surfaces.push_back(surface);
 }
 
@@ -154,7 +172,7 @@ THResult TDisplay::ColorFill(TPlatformSurface& surface, TPixel value) {
   if (!surface.ClipWindow || !Manager.IsWindow(surface.ClipWindow)) return DD_OK;
   TWindow& top = surface.ClipWindow->TopLevel();
   TRegion region = Manager.VisibleRegion(surface.ClipWindow);
-  for (const TRect& r : region.Rects) top.Framebuffer().Fill(r, value);
+  for (const TRect& r : region.Rects) top.FramebufferToWrite(r).Fill(r, value);
   if (top.Native && !region.IsEmpty()) Manager.Backend().Present(top, region.Bounds());
   return DD_OK;
 }
@@ -168,8 +186,8 @@ THResult TDisplay::BltFast(TPlatformSurface& dst, TPoint to, const TPlatformSurf
       from.Intersect(src->Bitmap.Bounds()) != from)
     return DDERR_BLTFASTCANTCLIP;
   if (src.get() != &dst) {
+    // The rows count as written when the copy lands.
     Queue->Add(dst, to, *src, from, keyed);
-    dst.PixelsChanged();
     return DD_OK;
   }
   // Within one surface the rectangles may overlap: copy through a scratch picture.
@@ -178,44 +196,62 @@ THResult TDisplay::BltFast(TPlatformSurface& dst, TPoint to, const TPlatformSurf
   for (int y = 0; y < source.Height(); ++y)
     for (int x = 0; x < source.Width(); ++x)
       if (!keyed || source.At(x, y) != dst.Key) dst.Bitmap.Set(to.X + x, to.Y + y, source.At(x, y));
-  dst.PixelsChanged();
+  dst.PixelsChanged(to.Y, to.Y + source.Height());
   return DD_OK;
 }
 
 THResult TDisplay::Blt(TPlatformSurface& dst, const TRect& to, TPlatformSurface& src, const TRect& from, bool keyed) {
   if (dst.Lost || src.Lost) return DDERR_SURFACELOST;
   Queue->CarryOut();
-  TRegion clip;
-  TBitmap* pixels = &dst.Bitmap;
-  TPoint origin{0, 0};  // where `to`'s coordinates start in `pixels`
-  TWindow* top = nullptr;
-  if (dst.Primary) {
-    if (!dst.ClipWindow || !Manager.IsWindow(dst.ClipWindow)) return DD_OK;
-    top = &dst.ClipWindow->TopLevel();
-    pixels = &top->Framebuffer();
-    TPoint screen = top->ClientToScreen({0, 0});
-    origin = {-screen.X, -screen.Y};
-    clip = Manager.VisibleRegion(dst.ClipWindow);
-  } else {
-    clip = TRegion(dst.Bitmap.Bounds());
+  if (dst.Primary) return BltToScreen(dst, to, src, from, keyed);
+  TRegion clip(dst.Bitmap.Bounds());
+  clip.Intersect(to);
+  for (const TRect& part : clip.Rects) {
+    TRect source = part.Offset(from.Left - to.Left, from.Top - to.Top).Intersect(src.Bitmap.Bounds());
+    if (source.IsEmpty()) continue;
+    TPoint at{source.Left - from.Left + to.Left, source.Top - from.Top + to.Top};
+    CopyPixels(dst.Bitmap, at, src, source, keyed);
+    dst.PixelsChanged(at.Y, at.Y + source.Height());
   }
-  TRect target = to.Offset(origin.X, origin.Y);
+  return DD_OK;
+}
+
+// A copy to a primary surface: into the part of the window's framebuffer no
+// sibling covers, `to` in screen coordinates. A plain copy of a picture the
+// same place showed before compares only the rows written since, as long as
+// nothing else has written over that place meanwhile.
+THResult TDisplay::BltToScreen(TPlatformSurface& dst, const TRect& to, TPlatformSurface& src, const TRect& from,
+                               bool keyed) {
+  if (!dst.ClipWindow || !Manager.IsWindow(dst.ClipWindow)) return DD_OK;
+  TWindow& top = dst.ClipWindow->TopLevel();
+  TPoint screen = top.ClientToScreen({0, 0});
+  TRect target = to.Offset(-screen.X, -screen.Y);
+  TRegion clip = Manager.VisibleRegion(dst.ClipWindow);
   clip.Intersect(target);
-  clip.Intersect(pixels->Bounds());
+  clip.Intersect(std::as_const(top).Framebuffer().Bounds());
+  TPlatformSurface::TPresented& last = src.LastPresent;
+  bool shownBefore = !keyed && last.Primary == dst.Serial && last.From == from && last.Target == target &&
+                     last.Clip == clip.Rects && !top.FramebufferWrites().WrittenSince(last.Stamp, clip.Bounds());
+  TBitmap& pixels = top.FramebufferToWrite(clip.Bounds());
   TRect changed;
   for (const TRect& part : clip.Rects) {
     TRect source = part.Offset(from.Left - target.Left, from.Top - target.Top).Intersect(src.Bitmap.Bounds());
     if (source.IsEmpty()) continue;
     TPoint at{source.Left - from.Left + target.Left, source.Top - from.Top + target.Top};
-    if (top && !keyed) {
-      changed = changed.Union(CopyChangedRows(*pixels, at, src.Bitmap, source));
-    } else {
-      CopyPixels(*pixels, at, src, source, keyed);
+    if (keyed) {
+      CopyPixels(pixels, at, src, source, keyed);
       changed = changed.Union(RectOfSize(at.X, at.Y, source.Width(), source.Height()));
+    } else {
+      changed = changed.Union(
+          CopyChangedRows(pixels, at, src.Bitmap, source, shownBefore ? src.RowsWritten.data() : nullptr));
     }
   }
-  if (top && top->Native && !changed.IsEmpty()) Manager.Backend().Present(*top, changed);
-  if (!dst.Primary) dst.PixelsChanged();
+  last = {};
+  if (!keyed) {
+    last = {dst.Serial, from, target, clip.Rects, top.FramebufferWrites().Stamp()};
+    std::fill(src.RowsWritten.begin(), src.RowsWritten.end(), uint8_t(0));
+  }
+  if (top.Native && !changed.IsEmpty()) Manager.Backend().Present(top, changed);
   return DD_OK;
 }
 
@@ -223,7 +259,8 @@ THResult TDisplay::GetDC(TPlatformSurface& surface, TBitmap*& bitmap) {
   bitmap = nullptr;
   if (surface.Lost || FailDeviceContexts || surface.Primary) return DDERR_CANTCREATEDC;
   Queue->CarryOut();
-  surface.PixelsChanged();
+  // The rows count as written as the canvas draws on them (PixelsOfRows).
+  surface.RunsValid = false;
   bitmap = &surface.Bitmap;
   return DD_OK;
 }

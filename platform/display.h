@@ -7,6 +7,7 @@
 //
 // Every failure the editor has to survive can be switched on here, so that
 // tests reach each of those paths.
+#include <climits>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -44,6 +45,11 @@ class TPlatformSurface {
   // a lock of the surface would give them). A reference kept across later
   // copies sees those only after the next call.
   TBitmap& Pixels();
+  // The same for reading only.
+  const TBitmap& PixelsToRead() {
+    CarryOutQueuedCopies();
+    return Bitmap;
+  }
 
   bool Primary = false;
   bool VideoMemory = false;
@@ -77,11 +83,20 @@ class TPlatformSurface {
     return AllOpaque;
   }
 
+  // For drawing on rows `top` to `bottom` (exclusive) only: the pixels as
+  // Pixels() gives them, with only those rows counted as written.
+  TBitmap& PixelsOfRows(int top, int bottom);
+
  private:
   friend class TDisplay;
   friend class TCopyQueue;
   friend void CopyPixels(TBitmap&, TPoint, TPlatformSurface&, const TRect&, bool);
-  void PixelsChanged() { RunsValid = false; }
+  // Rows `top` to `bottom` may have new pixels.
+  void PixelsChanged(int top = 0, int bottom = INT_MAX) {
+    RunsValid = false;
+    MarkRowsWritten(top, bottom);
+  }
+  void MarkRowsWritten(int top, int bottom);
   void CarryOutQueuedCopies();
   void MakeOpaqueRuns();
 
@@ -92,6 +107,22 @@ class TPlatformSurface {
   std::shared_ptr<TCopyQueue> Queue;
   bool QueuedAsTarget = false;
   bool QueuedAsSource = false;
+  // Queued copies compare what they land with what is there, to count only
+  // rows that change as written, unless that rarely pays: then they skip
+  // the comparing for this many compositions.
+  int PlainCompositions = 0;
+
+  // Presenting an unchanged picture again costs nothing: which rows were
+  // written since the surface was last copied to a primary surface, and
+  // where that copy went and what it found on the screen.
+  uint64_t Serial = 0;  // unique among the display's surfaces
+  std::vector<uint8_t> RowsWritten;
+  struct TPresented {
+    uint64_t Primary = 0;  // its serial; 0 for none
+    TRect From, Target;
+    std::vector<TRect> Clip;
+    uint64_t Stamp = 0;  // of the framebuffer's writes, after the copy
+  } LastPresent;
   std::vector<std::vector<TRun>> Runs;
   std::vector<int> RunsUntil;
   TPixel RunsKey = 0;
@@ -137,9 +168,11 @@ class TDisplay {
 
  private:
   void Register(const TPlatformSurfacePtr& surface);
+  THResult BltToScreen(TPlatformSurface& dst, const TRect& to, TPlatformSurface& src, const TRect& from, bool keyed);
   std::vector<std::weak_ptr<TPlatformSurface>> Surfaces;
   // Copies between off-screen surfaces wait here until any pixel is looked at.
   std::shared_ptr<TCopyQueue> Queue;
+  uint64_t SurfacesMade = 0;
 };
 
 // Copies `from` of `src` to `to` of `dst`, both already clipped, leaving out

@@ -37,3 +37,24 @@ inline void CopyPixelRow(TPixel* out, const TPixel* in, int count) {
   std::memcpy(out, in, size_t(count) * sizeof(TPixel));
 #endif
 }
+
+// Whether `count` pixels at `a` and `b` are the same.
+inline bool SamePixelRow(const TPixel* a, const TPixel* b, int count) {
+#if defined(__SSE2__)
+  if (count >= 4) {
+    __m128i diff = _mm_setzero_si128();
+    auto differ = [&](int i) {
+      __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i));
+      __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i));
+      diff = _mm_or_si128(diff, _mm_xor_si128(x, y));
+    };
+    int i = 0;
+    for (; i + 4 <= count; i += 4) differ(i);
+    if (i < count) differ(count - 4);
+    return _mm_movemask_epi8(_mm_cmpeq_epi8(diff, _mm_setzero_si128())) == 0xFFFF;
+  }
+#endif
+  for (int i = 0; i < count; ++i)
+    if (a[i] != b[i]) return false;
+  return true;
+}

@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "platform/messages.h"
 #include "platform/window.h"
@@ -227,7 +228,7 @@ void TSdlBackend::PresentNative(TNative& native, const TRect& rect) {
   // SDL makes a new surface after a size change; it starts out blank.
   SDL_Surface* surface = SDL_GetWindowSurface(native.Handle);
   if (!surface) return;
-  const TBitmap& frame = native.Window->Framebuffer();
+  const TBitmap& frame = std::as_const(*native.Window).Framebuffer();
   if (surface != native.Surface || native.Shown.Width() != frame.Width() ||
       native.Shown.Height() != frame.Height()) {
     native.Surface = surface;

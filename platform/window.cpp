@@ -28,14 +28,23 @@ TWindow& TWindow::TopLevel() {
   return *w;
 }
 
+const TWindow& TWindow::TopLevel() const {
+  const TWindow* w = this;
+  while (w->ParentWindow) w = w->ParentWindow;
+  return *w;
+}
+
 void TWindow::SetBounds(const TRect& bounds) {
   if (bounds == BoundsRect) return;
   bool resized = bounds.Width() != Width() || bounds.Height() != Height();
   if (!ParentWindow) {
     // The system moved the window: only the screen position changes.
     BoundsRect = bounds;
-    if (resized) Pixels = TBitmap(bounds.Width(), bounds.Height());
-    if (resized) ManagerRef.InvalidateTree(this);
+    if (resized) {
+      Pixels = TBitmap(bounds.Width(), bounds.Height());
+      Writes.Record(TWriteLog::Everywhere);
+      ManagerRef.InvalidateTree(this);
+    }
     return;
   }
   if (Showing()) ManagerRef.InvalidateTree(ParentWindow);

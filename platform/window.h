@@ -10,6 +10,7 @@
 #include "platform/bitmap.h"
 #include "platform/messages.h"
 #include "platform/types.h"
+#include "platform/write_log.h"
 
 class TWindowManager;
 
@@ -30,6 +31,7 @@ class TWindow {
   const std::vector<TWindow*>& Children() const { return ChildWindows; }
   bool IsTopLevel() const { return ParentWindow == nullptr; }
   TWindow& TopLevel();
+  const TWindow& TopLevel() const;
 
   const TRect& Bounds() const { return BoundsRect; }
   void SetBounds(const TRect& bounds);
@@ -59,8 +61,18 @@ class TWindow {
   // Filled into the update area before WM_PAINT; none: the window paints all.
   std::optional<TColor> Background;
 
-  // Top-level windows only: the pixels of the client area.
-  TBitmap& Framebuffer() { return TopLevel().Pixels; }
+  // The pixels of the top-level window's client area. Writers say which
+  // part they write, so that a surface control presenting a picture it has
+  // presented before can tell whether the screen still shows it; taking the
+  // pixels without saying counts as writing all of them.
+  TBitmap& Framebuffer() { return FramebufferToWrite(TWriteLog::Everywhere); }
+  const TBitmap& Framebuffer() const { return TopLevel().Pixels; }
+  TBitmap& FramebufferToWrite(const TRect& area) {
+    TWindow& top = TopLevel();
+    top.Writes.Record(area);
+    return top.Pixels;
+  }
+  const TWriteLog& FramebufferWrites() const { return TopLevel().Writes; }
 
   // Whatever the backend keeps for a shown top-level window.
   void* Native = nullptr;
@@ -75,6 +87,7 @@ class TWindow {
   bool IsEnabled = true;
   std::string Caption;
   TBitmap Pixels;
+  TWriteLog Writes;
   // Invalid area waiting for WM_PAINT, client coordinates.
   TRect InvalidRect;
   // Top-level windows: the child that had the focus when it was last active.

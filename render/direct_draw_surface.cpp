@@ -1,5 +1,7 @@
 #include "render/direct_draw_surface.h"
 
+#include <algorithm>
+
 TDirectDraw::TDirectDraw(TDisplay& display) : Display(display) {
   if (display.CreateDevice() != DD_OK) throw EDirectDrawError(FormatMessage("%s cannot be initialized", "DirectDraw"));
 }
@@ -103,7 +105,8 @@ void TDirectDrawSurfaceCanvas::TakeDC() {
 
 void TDirectDrawSurfaceCanvas::Rectangle(int x1, int y1, int x2, int y2) {
   TakeDC();
-  TCanvas canvas(Surface.Platform()->Pixels());
+  // The outline and the fill stay within the rectangle's rows.
+  TCanvas canvas(Surface.Platform()->PixelsOfRows(std::min(y1, y2), std::max(y1, y2)));
   canvas.Pen = Pen;
   canvas.Brush = Brush;
   canvas.Rectangle(x1, y1, x2, y2);

@@ -55,24 +55,40 @@ void TCopyQueue::Admit(const std::vector<TRowCopy>& rows, uint32_t first) {
 
 // The columns from the first to the last the active copies land on, and
 // whether they leave any between them out.
-void TCopyQueue::FindSpan(int& left, int& right, bool& gaps) {
+void TCopyQueue::FindSpan() {
   Spans.clear();
   for (const TRowCopy& a : Active) Spans.push_back({a.Left, a.Left + a.Width});
   std::sort(Spans.begin(), Spans.end());
-  gaps = false;
-  left = right = Spans.empty() ? 0 : Spans.front().first;
+  Span.Gaps = false;
+  Span.Left = Span.Right = Spans.empty() ? 0 : Spans.front().first;
   for (auto [start, end] : Spans) {
-    gaps = gaps || start > right;
-    right = std::max(right, end);
+    Span.Gaps = Span.Gaps || start > Span.Right;
+    Span.Right = std::max(Span.Right, end);
   }
 }
 
-// Row by row from the top: the copies starting on a row join the active
-// ones in queue order, every active one lands its row, and those whose
-// last row it was leave.
-void TCopyQueue::ComposeRows(TPlatformSurface& dst, const std::vector<TRowCopy>& rows) {
-  TBitmap& out = dst.Bitmap;
-  FirstStarting.assign(size_t(out.Height()), NoRowCopy);
+void TCopyQueue::LandRow(TPixel* line, int y) const {
+  for (const TRowCopy& a : Active) CopyPixelRow(line + a.Left, a.Source + (y - a.Top) * a.SourceStride, a.Width);
+}
+
+// Lands the row beside the real one and copies it over only when it
+// differs; answers whether it did.
+bool TCopyQueue::LandRowIfChanged(TPixel* line, int y) {
+  if (Active.empty()) return false;
+  TPixel* beside = Scratch.data();
+  size_t bytes = size_t(Span.Right - Span.Left) * sizeof(TPixel);
+  // Columns no copy lands on keep what the row has.
+  if (Span.Gaps) std::memcpy(beside + Span.Left, line + Span.Left, bytes);
+  LandRow(beside, y);
+  if (SamePixelRow(beside + Span.Left, line + Span.Left, Span.Right - Span.Left)) return false;
+  std::memcpy(line + Span.Left, beside + Span.Left, bytes);
+  return true;
+}
+
+// The row copies starting on each row as lists in queue order; answers the
+// rows from the first copy's top to the last one's bottom.
+std::pair<int, int> TCopyQueue::LinkStarts(int height, const std::vector<TRowCopy>& rows) {
+  FirstStarting.assign(size_t(height), NoRowCopy);
   NextStarting.resize(rows.size());
   int top = INT_MAX, bottom = INT_MIN;
   for (size_t i = rows.size(); i-- > 0;) {
@@ -82,43 +98,43 @@ void TCopyQueue::ComposeRows(TPlatformSurface& dst, const std::vector<TRowCopy>&
     top = std::min(top, row.Top);
     bottom = std::max(bottom, row.Bottom);
   }
+  return {top, bottom};
+}
+
+// Row by row from the top: the copies starting on a row join the active
+// ones in queue order, every active one lands its row, and those whose
+// last row it was leave.
+//
+// A view redrawn unchanged lands the same pixels frame after frame: landing
+// each row beside it and comparing tells which rows really change, so that
+// presenting the view compares only those with the screen. Where most rows
+// change anyway, the comparing is left out for a while.
+void TCopyQueue::ComposeRows(TPlatformSurface& dst, const std::vector<TRowCopy>& rows) {
   dst.RunsValid = false;
-  // A view redrawn unchanged lands the same pixels frame after frame:
-  // landing a row beside it and comparing tells which rows really change,
-  // so that presenting it compares only those with the screen. Where most
-  // rows change anyway, the comparing is left out for a while.
+  if (rows.empty()) return;  // keyed copies of nothing but key-coloured pixels
+  TBitmap& out = dst.Bitmap;
+  auto [top, bottom] = LinkStarts(out.Height(), rows);
   bool compare = dst.PlainCompositions == 0;
-  if (!compare) --dst.PlainCompositions;
   if (compare) Scratch.resize(size_t(out.Width()));
+  else --dst.PlainCompositions;
   int rowsChanged = 0;
-  Active.clear();
-  int leaving = INT_MAX;            // the first row after some active copy's last
-  int spanLeft = 0, spanRight = 0;  // see FindSpan
-  bool gaps = false;
+  int leaving = INT_MAX;  // the first row after some active copy's last
   auto activeChanged = [&] {
     leaving = INT_MAX;
     for (const TRowCopy& a : Active) leaving = std::min(leaving, a.Bottom);
-    if (compare) FindSpan(spanLeft, spanRight, gaps);
+    if (compare) FindSpan();
   };
+  Active.clear();
   for (int y = top; y < bottom; ++y) {
     if (uint32_t first = FirstStarting[size_t(y)]; first != NoRowCopy) {
       Admit(rows, first);
       activeChanged();
     }
-    TPixel* line = out.Row(y);
-    if (compare && !Active.empty()) {
-      TPixel* beside = Scratch.data();
-      size_t bytes = size_t(spanRight - spanLeft) * sizeof(TPixel);
-      // Columns no copy lands on keep what the row has.
-      if (gaps) std::memcpy(beside + spanLeft, line + spanLeft, bytes);
-      for (const TRowCopy& a : Active) CopyPixelRow(beside + a.Left, a.Source + (y - a.Top) * a.SourceStride, a.Width);
-      if (!SamePixelRow(beside + spanLeft, line + spanLeft, spanRight - spanLeft)) {
-        std::memcpy(line + spanLeft, beside + spanLeft, bytes);
-        dst.RowsWritten[size_t(y)] = 1;
-        ++rowsChanged;
-      }
-    } else {
-      for (const TRowCopy& a : Active) CopyPixelRow(line + a.Left, a.Source + (y - a.Top) * a.SourceStride, a.Width);
+    if (!compare) {
+      LandRow(out.Row(y), y);
+    } else if (LandRowIfChanged(out.Row(y), y)) {
+      dst.RowsWritten[size_t(y)] = 1;
+      ++rowsChanged;
     }
     if (y + 1 == leaving) {
       std::erase_if(Active, [&](const TRowCopy& a) { return a.Bottom == leaving; });

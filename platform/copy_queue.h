@@ -41,7 +41,6 @@ class TCopyQueue {
   void CarryOut() {
     if (Count) CarryOutQueued();
   }
-  bool Empty() const { return Count == 0; }
 
  private:
   // A plain copy of a rectangle as the destination's rows see it. A keyed
@@ -60,7 +59,10 @@ class TCopyQueue {
   void CarryOutQueued();
   void ComposeRows(TPlatformSurface& dst, const std::vector<TRowCopy>& rows);
   void Admit(const std::vector<TRowCopy>& rows, uint32_t first);
-  void FindSpan(int& left, int& right, bool& gaps);
+  void FindSpan();
+  void LandRow(TPixel* line, int y) const;
+  bool LandRowIfChanged(TPixel* line, int y);
+  std::pair<int, int> LinkStarts(int height, const std::vector<TRowCopy>& rows);
 
   // Far more than a frame's copies: a caller that never looks at what it
   // copies does not make the queue grow without end.
@@ -84,4 +86,8 @@ class TCopyQueue {
   // A destination row landed beside the real one, to compare.
   std::vector<TPixel> Scratch;
   std::vector<std::pair<int, int>> Spans;
+  struct {
+    int Left = 0, Right = 0;
+    bool Gaps = false;
+  } Span;  // see FindSpan
 };

@@ -112,9 +112,9 @@ class TPlatformSurface {
   // the comparing for this many compositions.
   int PlainCompositions = 0;
 
-  // Presenting an unchanged picture again costs nothing: which rows were
-  // written since the surface was last copied to a primary surface, and
-  // where that copy went and what it found on the screen.
+  // Presenting an unchanged picture again compares nothing: which rows
+  // were written since the surface was last copied to a primary surface,
+  // where that copy went, and the framebuffer's count of writes after it.
   uint64_t Serial = 0;  // unique among the display's surfaces
   std::vector<uint8_t> RowsWritten;
   struct TPresented {

@@ -21,6 +21,21 @@ inline void CopyKeyedRow(TPixel* out, TPlatformSurface& src, const TBitmap& in, 
     if (left < right) CopyPixelRow(out + (left - from.Left), row + left, right - left);
   }
 }
+// Copies `from` of `in`, the pixels of `src` (or a copy of them), to `to` of
+// `dst`, both already clipped, leaving out the pixels equal to the source's
+// key when `keyed`.
+void CopyPixels(TBitmap& dst, TPoint to, TPlatformSurface& src, const TBitmap& in, const TRect& from, bool keyed) {
+  if (!keyed || src.FullyOpaque()) {
+    TPixel* out = dst.Row(to.Y) + to.X;
+    const TPixel* row = in.Row(from.Top) + from.Left;
+    for (int y = from.Top; y < from.Bottom; ++y, out += dst.Width(), row += in.Width())
+      CopyPixelRow(out, row, from.Width());
+    return;
+  }
+  for (int y = from.Top; y < from.Bottom; ++y)
+    CopyKeyedRow(dst.Row(y - from.Top + to.Y) + to.X, src, in, y, from);
+}
+
 // Copies only the rows that differ and answers where they lie: a view that
 // is redrawn unchanged on every frame then costs the screen nothing. With
 // `written`, rows of the source not written since the screen last got them
@@ -92,19 +107,6 @@ void TPlatformSurface::MakeOpaqueRuns() {
     RunsUntil[size_t(y)] = Runs[size_t(y)] == Runs[size_t(y) + 1] ? RunsUntil[size_t(y) + 1] : y + 1;
   RunsKey = Key;
   RunsValid = true;
-}
-
-void CopyPixels(TBitmap& dst, TPoint to, TPlatformSurface& src, const TRect& from, bool keyed) {
-  const TBitmap& in = src.Bitmap;
-  if (!keyed || src.FullyOpaque()) {
-    TPixel* out = dst.Row(to.Y) + to.X;
-    const TPixel* row = in.Row(from.Top) + from.Left;
-    for (int y = from.Top; y < from.Bottom; ++y, out += dst.Width(), row += in.Width())
-      CopyPixelRow(out, row, from.Width());
-    return;
-  }
-  for (int y = from.Top; y < from.Bottom; ++y)
-    CopyKeyedRow(dst.Row(y - from.Top + to.Y) + to.X, src, in, y, from);
 }
 
 TDisplay::TDisplay(TWindowManager& manager) : Manager(manager), Queue(std::make_shared<TCopyQueue>()) {}
@@ -190,13 +192,12 @@ THResult TDisplay::BltFast(TPlatformSurface& dst, TPoint to, const TPlatformSurf
     Queue->Add(dst, to, *src, from, keyed);
     return DD_OK;
   }
-  // Within one surface the rectangles may overlap: copy through a scratch picture.
+  // Within one surface the rectangles may overlap: copy from the pixels as
+  // they were before.
   Queue->CarryOut();
-  TBitmap source = dst.Bitmap.Crop(from);
-  for (int y = 0; y < source.Height(); ++y)
-    for (int x = 0; x < source.Width(); ++x)
-      if (!keyed || source.At(x, y) != dst.Key) dst.Bitmap.Set(to.X + x, to.Y + y, source.At(x, y));
-  dst.PixelsChanged(to.Y, to.Y + source.Height());
+  TBitmap before = dst.Bitmap;
+  CopyPixels(dst.Bitmap, to, dst, before, from, keyed);
+  dst.PixelsChanged(to.Y, to.Y + from.Height());
   return DD_OK;
 }
 
@@ -210,7 +211,7 @@ THResult TDisplay::Blt(TPlatformSurface& dst, const TRect& to, TPlatformSurface&
     TRect source = part.Offset(from.Left - to.Left, from.Top - to.Top).Intersect(src.Bitmap.Bounds());
     if (source.IsEmpty()) continue;
     TPoint at{source.Left - from.Left + to.Left, source.Top - from.Top + to.Top};
-    CopyPixels(dst.Bitmap, at, src, source, keyed);
+    CopyPixels(dst.Bitmap, at, src, src.Bitmap, source, keyed);
     dst.PixelsChanged(at.Y, at.Y + source.Height());
   }
   return DD_OK;
@@ -239,18 +240,20 @@ THResult TDisplay::BltToScreen(TPlatformSurface& dst, const TRect& to, TPlatform
     if (source.IsEmpty()) continue;
     TPoint at{source.Left - from.Left + target.Left, source.Top - from.Top + target.Top};
     if (keyed) {
-      CopyPixels(pixels, at, src, source, keyed);
+      CopyPixels(pixels, at, src, src.Bitmap, source, keyed);
       changed = changed.Union(RectOfSize(at.X, at.Y, source.Width(), source.Height()));
     } else {
       changed = changed.Union(
           CopyChangedRows(pixels, at, src.Bitmap, source, shownBefore ? src.RowsWritten.data() : nullptr));
     }
   }
-  last = {};
-  if (!keyed) {
-    last = {dst.Serial, from, target, clip.Rects, top.FramebufferWrites().Stamp()};
-    std::fill(src.RowsWritten.begin(), src.RowsWritten.end(), uint8_t(0));
-  }
+  // Kept in place: this runs on every frame, and the clip rarely changes.
+  last.Primary = keyed ? 0 : dst.Serial;
+  last.From = from;
+  last.Target = target;
+  last.Clip = clip.Rects;
+  last.Stamp = top.FramebufferWrites().Stamp();
+  if (!keyed) std::fill(src.RowsWritten.begin(), src.RowsWritten.end(), uint8_t(0));
   if (top.Native && !changed.IsEmpty()) Manager.Backend().Present(top, changed);
   return DD_OK;
 }
@@ -259,8 +262,8 @@ THResult TDisplay::GetDC(TPlatformSurface& surface, TBitmap*& bitmap) {
   bitmap = nullptr;
   if (surface.Lost || FailDeviceContexts || surface.Primary) return DDERR_CANTCREATEDC;
   Queue->CarryOut();
-  // The rows count as written as the canvas draws on them (PixelsOfRows).
-  surface.RunsValid = false;
+  // Drawing through it counts as writing where the canvas draws
+  // (PixelsOfRows), not here.
   bitmap = &surface.Bitmap;
   return DD_OK;
 }

@@ -90,7 +90,6 @@ class TPlatformSurface {
  private:
   friend class TDisplay;
   friend class TCopyQueue;
-  friend void CopyPixels(TBitmap&, TPoint, TPlatformSurface&, const TRect&, bool);
   // Rows `top` to `bottom` may have new pixels.
   void PixelsChanged(int top = 0, int bottom = INT_MAX) {
     RunsValid = false;
@@ -175,6 +174,3 @@ class TDisplay {
   uint64_t SurfacesMade = 0;
 };
 
-// Copies `from` of `src` to `to` of `dst`, both already clipped, leaving out
-// the pixels equal to the source's key when `keyed`.
-void CopyPixels(TBitmap& dst, TPoint to, TPlatformSurface& src, const TRect& from, bool keyed);

@@ -6,6 +6,13 @@
 
 #include "platform/pixel_rows.h"
 
+// Notes the surfaces of a copy as queued to or from, once each.
+void TCopyQueue::Enlist(TPlatformSurface& dst, TPlatformSurface& src) {
+  if (!dst.QueuedAsTarget) Targets.push_back(&dst);
+  if (!src.QueuedAsSource) Sources.push_back(&src);
+  dst.QueuedAsTarget = src.QueuedAsSource = true;
+}
+
 void TCopyQueue::AddKeyed(TPlatformSurface& dst, TPoint to, TPlatformSurface& src, const TRect& from) {
   const TBitmap& in = src.Bitmap;
   const auto& runs = src.OpaqueRuns();
@@ -15,7 +22,7 @@ void TCopyQueue::AddKeyed(TPlatformSurface& dst, TPoint to, TPlatformSurface& sr
       int left = std::max(run.Start, from.Left), right = std::min(run.Start + run.Length, from.Right);
       if (left < right)
         Rows.push_back({in.Row(top) + left, in.Width(), &dst, to.X + left - from.Left, right - left,
-                        to.Y + top - from.Top, to.Y + bottom - from.Top, Count});
+                        to.Y + top - from.Top, to.Y + bottom - from.Top});
     }
     top = bottom;
   }
@@ -44,12 +51,18 @@ void TCopyQueue::CarryOutQueued() {
 
 // The copies starting on a row come in queue order; merged with the active
 // ones, every row's copies stay in queue order.
-void TCopyQueue::Admit(const std::vector<TRowCopy>& rows, uint32_t first) {
-  Starting.clear();
-  for (uint32_t i = first; i != NoRowCopy; i = NextStarting[i]) Starting.push_back(rows[i]);
-  Merged.clear();
-  std::merge(Active.begin(), Active.end(), Starting.begin(), Starting.end(), std::back_inserter(Merged),
-             [](const TRowCopy& a, const TRowCopy& b) { return a.Order < b.Order; });
+void TCopyQueue::Admit(const TRowCopies& rows, uint32_t first) {
+  size_t starting = 0;
+  for (uint32_t i = first; i != NoRowCopy; i = NextStarting[i]) ++starting;
+  Merged.resize(Active.size() + starting);
+  auto out = Merged.begin();
+  auto active = Active.begin();
+  for (uint32_t i = first; i != NoRowCopy; i = NextStarting[i]) {
+    while (active != Active.end() && active->Place < i) *out++ = *active++;
+    const TRowCopy& row = rows[i];
+    *out++ = {row.Source, row.SourceStride, row.Left, row.Width, row.Top, row.Bottom, i};
+  }
+  std::copy(active, Active.end(), out);
   Active.swap(Merged);
 }
 
@@ -57,7 +70,7 @@ void TCopyQueue::Admit(const std::vector<TRowCopy>& rows, uint32_t first) {
 // whether they leave any between them out.
 void TCopyQueue::FindSpan() {
   Spans.clear();
-  for (const TRowCopy& a : Active) Spans.push_back({a.Left, a.Left + a.Width});
+  for (const TActiveCopy& a : Active) Spans.push_back({a.Left, a.Left + a.Width});
   std::sort(Spans.begin(), Spans.end());
   Span.Gaps = false;
   Span.Left = Span.Right = Spans.empty() ? 0 : Spans.front().first;
@@ -68,7 +81,7 @@ void TCopyQueue::FindSpan() {
 }
 
 void TCopyQueue::LandRow(TPixel* line, int y) const {
-  for (const TRowCopy& a : Active) CopyPixelRow(line + a.Left, a.Source + (y - a.Top) * a.SourceStride, a.Width);
+  for (const TActiveCopy& a : Active) CopyPixelRow(line + a.Left, a.Source + (y - a.Top) * a.SourceStride, a.Width);
 }
 
 // Lands the row beside the real one and copies it over only when it
@@ -87,7 +100,7 @@ bool TCopyQueue::LandRowIfChanged(TPixel* line, int y) {
 
 // The row copies starting on each row as lists in queue order; answers the
 // rows from the first copy's top to the last one's bottom.
-std::pair<int, int> TCopyQueue::LinkStarts(int height, const std::vector<TRowCopy>& rows) {
+std::pair<int, int> TCopyQueue::LinkStarts(int height, const TRowCopies& rows) {
   FirstStarting.assign(size_t(height), NoRowCopy);
   NextStarting.resize(rows.size());
   int top = INT_MAX, bottom = INT_MIN;
@@ -109,7 +122,7 @@ std::pair<int, int> TCopyQueue::LinkStarts(int height, const std::vector<TRowCop
 // each row beside it and comparing tells which rows really change, so that
 // presenting the view compares only those with the screen. Where most rows
 // change anyway, the comparing is left out for a while.
-void TCopyQueue::ComposeRows(TPlatformSurface& dst, const std::vector<TRowCopy>& rows) {
+void TCopyQueue::ComposeRows(TPlatformSurface& dst, const TRowCopies& rows) {
   dst.RunsValid = false;
   if (rows.empty()) return;  // keyed copies of nothing but key-coloured pixels
   TBitmap& out = dst.Bitmap;
@@ -121,7 +134,7 @@ void TCopyQueue::ComposeRows(TPlatformSurface& dst, const std::vector<TRowCopy>&
   int leaving = INT_MAX;  // the first row after some active copy's last
   auto activeChanged = [&] {
     leaving = INT_MAX;
-    for (const TRowCopy& a : Active) leaving = std::min(leaving, a.Bottom);
+    for (const TActiveCopy& a : Active) leaving = std::min(leaving, a.Bottom);
     if (compare) FindSpan();
   };
   Active.clear();
@@ -137,7 +150,7 @@ void TCopyQueue::ComposeRows(TPlatformSurface& dst, const std::vector<TRowCopy>&
       ++rowsChanged;
     }
     if (y + 1 == leaving) {
-      std::erase_if(Active, [&](const TRowCopy& a) { return a.Bottom == leaving; });
+      std::erase_if(Active, [&](const TActiveCopy& a) { return a.Bottom == leaving; });
       activeChanged();
     }
   }

@@ -24,16 +24,16 @@ class TCopyQueue {
     // Copies are carried out row by row across the whole queue: that gives
     // the same pixels as one after the other only while no queued copy
     // reads what another one writes.
-    if (src.QueuedAsTarget || dst.QueuedAsSource || Rows.size() >= MaxQueued) CarryOut();
-    if (!dst.QueuedAsTarget) Targets.push_back(&dst);
-    if (!src.QueuedAsSource) Sources.push_back(&src);
-    dst.QueuedAsTarget = src.QueuedAsSource = true;
+    if (src.QueuedAsTarget || dst.QueuedAsSource || Rows.size() >= MaxQueued) [[unlikely]]
+      CarryOut();
+    if (!dst.QueuedAsTarget || !src.QueuedAsSource) [[unlikely]]
+      Enlist(dst, src);
     if (keyed && !src.FullyOpaque()) {
       AddKeyed(dst, to, src, from);
     } else {
       const TBitmap& in = src.Bitmap;
       Rows.emplace_back(in.Row(from.Top) + from.Left, in.Width(), &dst, to.X, from.Width(), to.Y,
-                        to.Y + from.Height(), Count);
+                        to.Y + from.Height());
     }
     ++Count;
   }
@@ -45,24 +45,25 @@ class TCopyQueue {
  private:
   // A plain copy of a rectangle as the destination's rows see it. A keyed
   // copy becomes several: one per opaque run of the source, over the rows
-  // that share their runs.
+  // that share their runs. They are kept in queue order.
   struct TRowCopy {
     const TPixel* Source;    // its first pixel in the top row
     ptrdiff_t SourceStride;  // pixels from one source row to the next
     TPlatformSurface* Dst;
     int Left, Width;  // in the destination
     int Top, Bottom;
-    uint32_t Order;  // the position of the copy it comes from in the queue
   };
+  using TRowCopies = std::vector<TRowCopy>;
 
+  void Enlist(TPlatformSurface& dst, TPlatformSurface& src);
   void AddKeyed(TPlatformSurface& dst, TPoint to, TPlatformSurface& src, const TRect& from);
   void CarryOutQueued();
-  void ComposeRows(TPlatformSurface& dst, const std::vector<TRowCopy>& rows);
-  void Admit(const std::vector<TRowCopy>& rows, uint32_t first);
+  void ComposeRows(TPlatformSurface& dst, const TRowCopies& rows);
+  void Admit(const TRowCopies& rows, uint32_t first);
   void FindSpan();
   void LandRow(TPixel* line, int y) const;
   bool LandRowIfChanged(TPixel* line, int y);
-  std::pair<int, int> LinkStarts(int height, const std::vector<TRowCopy>& rows);
+  std::pair<int, int> LinkStarts(int height, const TRowCopies& rows);
 
   // Far more than a frame's copies: a caller that never looks at what it
   // copies does not make the queue grow without end.
@@ -71,18 +72,26 @@ class TCopyQueue {
   // a second of frames while the view is scrolled.
   static constexpr int PlainStretch = 63;
   uint32_t Count = 0;  // copies queued
-  std::vector<TRowCopy> Rows;
+  TRowCopies Rows;
   std::vector<TPlatformSurface*> Targets, Sources;
   // Scratch kept between frames so carrying out allocates nothing.
-  std::vector<TRowCopy> OneTarget;
+  TRowCopies OneTarget;
   // The row copies starting on each destination row, as linked lists in
   // queue order: heads by row, and the next of each row copy.
   static constexpr uint32_t NoRowCopy = UINT32_MAX;
   std::vector<uint32_t> FirstStarting;
   std::vector<uint32_t> NextStarting;
-  // The row copies landing on the current row, in queue order.
-  std::vector<TRowCopy> Active;
-  std::vector<TRowCopy> Starting, Merged;
+  // The row copies landing on the current row, in queue order, with their
+  // places among those being composed; rebuilt in Merged when copies join.
+  // Kept by value: landing a row reads them straight, without going
+  // through their places, which the memory system notices.
+  struct TActiveCopy {
+    const TPixel* Source;
+    ptrdiff_t SourceStride;
+    int Left, Width, Top, Bottom;
+    uint32_t Place;
+  };
+  std::vector<TActiveCopy> Active, Merged;
   // A destination row landed beside the real one, to compare.
   std::vector<TPixel> Scratch;
   std::vector<std::pair<int, int>> Spans;

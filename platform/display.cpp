@@ -184,20 +184,22 @@ THResult TDisplay::BltFast(TPlatformSurface& dst, TPoint to, const TPlatformSurf
   if (dst.Primary) return DDERR_BLTFASTCANTCLIP;
   if (dst.Lost || src->Lost) return DDERR_SURFACELOST;
   TRect target = RectOfSize(to.X, to.Y, from.Width(), from.Height());
-  if (from.IsEmpty() || target.Intersect(dst.Bitmap.Bounds()) != target ||
-      from.Intersect(src->Bitmap.Bounds()) != from)
+  if (from.IsEmpty() || !dst.Bitmap.Bounds().Encloses(target) || !src->Bitmap.Bounds().Encloses(from))
     return DDERR_BLTFASTCANTCLIP;
-  if (src.get() != &dst) {
-    // The rows count as written when the copy lands.
-    Queue->Add(dst, to, *src, from, keyed);
-    return DD_OK;
-  }
-  // Within one surface the rectangles may overlap: copy from the pixels as
-  // they were before.
+  if (src.get() == &dst) [[unlikely]]
+    return CopyWithin(dst, to, from, keyed);
+  // The rows count as written when the copy lands.
+  Queue->Add(dst, to, *src, from, keyed);
+  return DD_OK;
+}
+
+// Within one surface the rectangles may overlap: copies from the pixels as
+// they were before.
+THResult TDisplay::CopyWithin(TPlatformSurface& surface, TPoint to, const TRect& from, bool keyed) {
   Queue->CarryOut();
-  TBitmap before = dst.Bitmap;
-  CopyPixels(dst.Bitmap, to, dst, before, from, keyed);
-  dst.PixelsChanged(to.Y, to.Y + from.Height());
+  TBitmap before = surface.Bitmap;
+  CopyPixels(surface.Bitmap, to, surface, before, from, keyed);
+  surface.PixelsChanged(to.Y, to.Y + from.Height());
   return DD_OK;
 }
 

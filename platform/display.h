@@ -168,6 +168,7 @@ class TDisplay {
  private:
   void Register(const TPlatformSurfacePtr& surface);
   THResult BltToScreen(TPlatformSurface& dst, const TRect& to, TPlatformSurface& src, const TRect& from, bool keyed);
+  THResult CopyWithin(TPlatformSurface& surface, TPoint to, const TRect& from, bool keyed);
   std::vector<std::weak_ptr<TPlatformSurface>> Surfaces;
   // Copies between off-screen surfaces wait here until any pixel is looked at.
   std::shared_ptr<TCopyQueue> Queue;

@@ -20,6 +20,10 @@ struct TRect {
   int Height() const { return Bottom - Top; }
   bool IsEmpty() const { return Right <= Left || Bottom <= Top; }
   bool Contains(TPoint p) const { return p.X >= Left && p.X < Right && p.Y >= Top && p.Y < Bottom; }
+  // Whether `r` lies wholly inside; an empty `r` needs its corners inside.
+  bool Encloses(const TRect& r) const {
+    return r.Left >= Left && r.Top >= Top && r.Right <= Right && r.Bottom <= Bottom;
+  }
   TRect Offset(int dx, int dy) const { return {Left + dx, Top + dy, Right + dx, Bottom + dy}; }
   TRect Intersect(const TRect& o) const {
     return {std::max(Left, o.Left), std::max(Top, o.Top), std::min(Right, o.Right), std::min(Bottom, o.Bottom)};

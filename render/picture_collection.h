@@ -1,6 +1,9 @@
 #pragma once
 // The named pictures of an image list and the lookup of a picture by name.
+#include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -130,12 +133,26 @@ class TPictureCollection {
   friend class TPictureCollectionItem;
   TPictureCollectionItem* Lookup(std::string_view name) const;
   TPictureCollectionItem& FindIndexed(std::string_view name);
-  // Names are a few bytes: compared here rather than by a library call.
+  // Names are a few bytes: compared here, a word at a time, rather than by
+  // a library call.
   static bool SameText(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-      if (a[i] != b[i]) return false;
-    return true;
+    size_t n = a.size();
+    if (n != b.size()) return false;
+    const char *x = a.data(), *y = b.data();
+    if (n < sizeof(uint32_t)) return std::equal(x, x + n, y);
+    // The first and the last word, which may overlap, cover a short name.
+    if (n <= sizeof(uint64_t))
+      return SameWord<uint32_t>(x, y) && SameWord<uint32_t>(x + n - sizeof(uint32_t), y + n - sizeof(uint32_t));
+    for (size_t i = 0; i + sizeof(uint64_t) < n; i += sizeof(uint64_t))
+      if (!SameWord<uint64_t>(x + i, y + i)) return false;
+    return SameWord<uint64_t>(x + n - sizeof(uint64_t), y + n - sizeof(uint64_t));
+  }
+  template <typename TWord>
+  static bool SameWord(const char* x, const char* y) {
+    TWord u, v;
+    std::memcpy(&u, x, sizeof u);
+    std::memcpy(&v, y, sizeof v);
+    return u == v;
   }
   void Register(TPictureCollectionItem& item);
   void Unregister(TPictureCollectionItem& item);

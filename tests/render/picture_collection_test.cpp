@@ -86,6 +86,29 @@ TEST(PictureCollectionTest, TheFullNameDecidesWithinABucket) {
   EXPECT_THROW(items.Find("ad"), EPictureCollectionError);
 }
 
+// The lookup keeps the last name it answered and compares the next one
+// with it a word at a time: names of equal length differing in any single
+// byte, at either end or inside a word, must still find their own item.
+TEST(PictureCollectionTest, ARepeatedLookupTellsApartNamesOfEqualLength) {
+  for (size_t length : {1u, 3u, 4u, 5u, 7u, 8u, 9u, 15u, 16u, 17u, 24u}) {
+    std::string name(length, 'a');
+    for (size_t i = 0; i < length; ++i) name[i] = char('a' + i % 26);
+    for (size_t at = 0; at < length; ++at) {
+      std::string other = name;
+      other[at] = '#';
+      TPictureCollection items;
+      TPictureCollectionItem& first = items.Add();
+      TPictureCollectionItem& second = items.Add();
+      first.SetName(name);
+      second.SetName(other);
+      SCOPED_TRACE(name + " / " + other);
+      EXPECT_EQ(&items.Find(name), &first);
+      EXPECT_EQ(&items.Find(other), &second);
+      EXPECT_EQ(&items.Find(name), &first);
+    }
+  }
+}
+
 TEST(PictureCollectionTest, AnItemNeverNamedHasTheEmptyName) {
   TPictureCollection items;
   EXPECT_THROW(items.Find(""), EPictureCollectionError);

@@ -59,18 +59,27 @@ void TCopyQueue::Admit(const TRowCopies& rows, uint32_t first) {
   auto active = Active.begin();
   for (uint32_t i = first; i != NoRowCopy; i = NextStarting[i]) {
     while (active != Active.end() && active->Place < i) *out++ = *active++;
-    const TRowCopy& row = rows[i];
-    *out++ = {row.Source, row.SourceStride, row.Left, row.Width, row.Top, row.Bottom, i};
+    *out++ = TActiveCopy(rows[i], i);
   }
   std::copy(active, Active.end(), out);
   Active.swap(Merged);
+}
+
+TCopyQueue::TActiveCopy::TActiveCopy(const TRowCopy& row, uint32_t place)
+    : StrideBytes(row.SourceStride * intptr_t(sizeof(TPixel))),
+      Left(row.Left),
+      Width(row.Width),
+      Bottom(row.Bottom),
+      Place(place) {
+  // An address, not a pointer: for row 0 it may lie outside the source.
+  Origin = reinterpret_cast<intptr_t>(row.Source) - row.Top * StrideBytes;
 }
 
 // The columns from the first to the last the active copies land on, and
 // whether they leave any between them out.
 void TCopyQueue::FindSpan() {
   Spans.clear();
-  for (const TActiveCopy& a : Active) Spans.push_back({a.Left, a.Left + a.Width});
+  for (const TActiveCopy& a : Active) Spans.push_back({int(a.Left), int(a.Left + a.Width)});
   std::sort(Spans.begin(), Spans.end());
   Span.Gaps = false;
   Span.Left = Span.Right = Spans.empty() ? 0 : Spans.front().first;
@@ -81,7 +90,7 @@ void TCopyQueue::FindSpan() {
 }
 
 void TCopyQueue::LandRow(TPixel* line, int y) const {
-  for (const TActiveCopy& a : Active) CopyPixelRow(line + a.Left, a.Source + (y - a.Top) * a.SourceStride, a.Width);
+  for (const TActiveCopy& a : Active) CopyPixelRow(line + a.Left, a.SourceRow(y), int(a.Width));
 }
 
 // Lands the row beside the real one and copies it over only when it

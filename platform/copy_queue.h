@@ -83,13 +83,20 @@ class TCopyQueue {
   std::vector<uint32_t> NextStarting;
   // The row copies landing on the current row, in queue order, with their
   // places among those being composed; rebuilt in Merged when copies join.
-  // Kept by value: landing a row reads them straight, without going
-  // through their places, which the memory system notices.
+  // Landing a row is what a frame spends most of its time on, and it is
+  // slowed by every instruction it spends per copy: each one is kept by
+  // value (no indirection), with the address its source row would have on
+  // destination row 0, so that a row's source is one multiply-add away.
   struct TActiveCopy {
-    const TPixel* Source;
-    ptrdiff_t SourceStride;
-    int Left, Width, Top, Bottom;
+    // Left unset, so that sizing the merge buffer writes nothing.
+    TActiveCopy() {}
+    TActiveCopy(const TRowCopy& row, uint32_t place);
+    intptr_t Origin;       // address of the source pixel for row 0
+    intptr_t StrideBytes;  // from one source row to the next
+    intptr_t Left, Width;  // in the destination, in pixels
+    int Bottom;
     uint32_t Place;
+    const TPixel* SourceRow(int y) const { return reinterpret_cast<const TPixel*>(Origin + y * StrideBytes); }
   };
   std::vector<TActiveCopy> Active, Merged;
   // A destination row landed beside the real one, to compare.

@@ -13,7 +13,7 @@ void TPictureCollectionItem::SetName(std::string name) {
 }
 
 void TPictureCollectionItem::CountPatterns() const {
-  CountedFor = {Picture.Width(), Picture.Height(), Width(), Height(), SkipWidth, SkipHeight};
+  CountedFor = {Picture.Width(), Picture.Height(), PatternWidth, PatternHeight, SkipWidth, SkipHeight};
   CountValue = ::PatternCount(Picture.Width(), Picture.Height(), Width(), Height(), SkipWidth, SkipHeight);
 }
 

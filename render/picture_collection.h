@@ -42,12 +42,12 @@ class TPictureCollectionItem {
   int Width() const { return PatternWidth > 0 ? PatternWidth : Picture.Width(); }
   int Height() const { return PatternHeight > 0 ? PatternHeight : Picture.Height(); }
   // Asked for every tile of every frame: kept until the picture or the
-  // pattern sizes change. Compared one by one: an array built here and
-  // compared whole stalls the processor on every call.
+  // fields it is counted from change. Compared one by one: an array built
+  // here and compared whole stalls the processor on every call.
   int PatternCount() const {
     const std::array<int, 6>& c = CountedFor;
-    if (c[0] != Picture.Width() || c[1] != Picture.Height() || c[2] != Width() || c[3] != Height() ||
-        c[4] != SkipWidth || c[5] != SkipHeight)
+    if (c[0] != Picture.Width() || c[1] != Picture.Height() || c[2] != PatternWidth || c[3] != PatternHeight ||
+        c[4] != SkipWidth || c[5] != SkipHeight) [[unlikely]]
       CountPatterns();
     return CountValue;
   }

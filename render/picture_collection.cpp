@@ -25,7 +25,7 @@ TPictureCollectionItem& TPictureCollection::Add() {
 }
 
 void TPictureCollection::Clear() {
-  LastFound = nullptr;
+  ForgetRecent();
   for (auto& bucket : Buckets) bucket.clear();
   ItemList.clear();
 }
@@ -49,21 +49,22 @@ TPictureCollectionItem* TPictureCollection::Lookup(std::string_view name) const 
   std::u32string folded = FoldedName(name);
   for (TPictureCollectionItem* item : Buckets[size_t(NameBucket(folded))])
     if (item->FoldedNameValue == folded) {
-      LastName = name;
-      LastFound = item;
+      std::swap(Recent[0], Recent[1]);
+      Recent[0].Name = name;
+      Recent[0].Item = item;
       return item;
     }
   return nullptr;
 }
 
 void TPictureCollection::Register(TPictureCollectionItem& item) {
-  LastFound = nullptr;
+  ForgetRecent();
   auto& bucket = Buckets[size_t(NameBucket(item.FoldedNameValue))];
   bucket.insert(bucket.begin(), &item);
 }
 
 void TPictureCollection::Unregister(TPictureCollectionItem& item) {
-  LastFound = nullptr;
+  ForgetRecent();
   auto& bucket = Buckets[size_t(NameBucket(item.FoldedNameValue))];
   bucket.erase(std::remove(bucket.begin(), bucket.end(), &item), bucket.end());
 }

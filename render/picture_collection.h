@@ -113,7 +113,8 @@ class TPictureCollection {
   // EPictureCollectionError "Image '<name>' not found" when there is none.
   TPictureCollectionItem& Find(std::string_view name) {
     // The map view asks some 800 times a frame for the same two names.
-    if (LastFound && SameText(name, LastName)) return *LastFound;
+    for (const TFound& found : Recent)
+      if (found.Item && SameText(name, found.Name)) return *found.Item;
     return FindIndexed(name);
   }
   const TPictureCollectionItem& Find(std::string_view name) const {
@@ -162,8 +163,15 @@ class TPictureCollection {
   // The lookup runs for every tile drawn, hence the index. Each bucket holds
   // its items most recently named first.
   std::array<std::vector<TPictureCollectionItem*>, 256> Buckets;
-  // The lookup runs some 800 times a frame with the same two names: the last
-  // answer is kept for the same name until any item is (re)named.
-  mutable std::string LastName;
-  mutable TPictureCollectionItem* LastFound = nullptr;
+  // The lookup runs some 800 times a frame with the same two names, the
+  // tiles' and the sector frame's: the last two answers are kept for their
+  // names until any item is (re)named, the latest first.
+  struct TFound {
+    std::string Name;
+    TPictureCollectionItem* Item = nullptr;
+  };
+  mutable std::array<TFound, 2> Recent;
+  void ForgetRecent() const {
+    for (TFound& found : Recent) found.Item = nullptr;
+  }
 };

@@ -109,6 +109,26 @@ TEST(PictureCollectionTest, ARepeatedLookupTellsApartNamesOfEqualLength) {
   }
 }
 
+// The map view asks for two names in turn; both answers are kept, and
+// both are forgotten when any item is named.
+TEST(PictureCollectionTest, TwoNamesAskedInTurnStayRightAcrossRenaming) {
+  TPictureCollection items;
+  TPictureCollectionItem& tiles = items.Add();
+  TPictureCollectionItem& frame = items.Add();
+  tiles.SetName("25\u044525");
+  frame.SetName("350\u0445350");
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(&items.Find("25\u044525"), &tiles);
+    EXPECT_EQ(&items.Find("350\u0445350"), &frame);
+  }
+  frame.SetName("other");
+  EXPECT_EQ(&items.Find("25\u044525"), &tiles);
+  EXPECT_THROW(items.Find("350\u0445350"), EPictureCollectionError);
+  tiles.SetName("350\u0445350");
+  EXPECT_EQ(&items.Find("350\u0445350"), &tiles);
+  EXPECT_THROW(items.Find("25\u044525"), EPictureCollectionError);
+}
+
 TEST(PictureCollectionTest, AnItemNeverNamedHasTheEmptyName) {
   TPictureCollection items;
   EXPECT_THROW(items.Find(""), EPictureCollectionError);

@@ -32,21 +32,51 @@ void TCopyQueue::CarryOutQueued() {
   for (TPlatformSurface* target : Targets) target->QueuedAsTarget = false;
   for (TPlatformSurface* source : Sources) source->QueuedAsSource = false;
   if (Targets.size() == 1) {
-    ComposeRows(*Targets.front(), Rows);
+    TPlatformSurface& target = *Targets.front();
+    ComposeInto(target, Rows, RepeatsLast(target));
+    RememberLast(target);
   } else {
     // No destination is another copy's source (see Add), so each one can
     // be composed on its own.
+    Last.Target = 0;
     for (TPlatformSurface* target : Targets) {
       OneTarget.clear();
       std::copy_if(Rows.begin(), Rows.end(), std::back_inserter(OneTarget),
                    [&](const TRowCopy& row) { return row.Dst == target; });
-      ComposeRows(*target, OneTarget);
+      ComposeInto(*target, OneTarget, false);
     }
   }
   Rows.clear();
   Targets.clear();
   Sources.clear();
   Count = 0;
+}
+
+// The same copies as last time, into the same surface, from sources written
+// to by nothing since, give the same pixels: only rows that something else
+// wrote over since need landing again. Anything else lands every row.
+void TCopyQueue::ComposeInto(TPlatformSurface& target, const TRowCopies& rows, bool repeated) {
+  if (repeated) ComposeRows(target, rows, target.WrittenTop, target.WrittenBottom);
+  else ComposeRows(target, rows, 0, INT_MAX);
+  // What the composition wrote is what the next identical one would write.
+  target.WrittenTop = INT_MAX;
+  target.WrittenBottom = INT_MIN;
+}
+
+bool TCopyQueue::RepeatsLast(const TPlatformSurface& target) const {
+  if (Last.Target != target.Serial || Last.Sources.size() != Sources.size()) return false;
+  for (size_t i = 0; i < Sources.size(); ++i)
+    if (Last.Sources[i] != std::pair(Sources[i]->Serial, Sources[i]->Writes)) return false;
+  return Rows == Last.Rows;
+}
+
+// Keeps the queue's copies (by swapping: a frame's worth is not copied) and
+// the sources' write counts.
+void TCopyQueue::RememberLast(const TPlatformSurface& target) {
+  Last.Target = target.Serial;
+  Last.Rows.swap(Rows);
+  Last.Sources.clear();
+  for (const TPlatformSurface* source : Sources) Last.Sources.emplace_back(source->Serial, source->Writes);
 }
 
 // The copies starting on a row come in queue order; merged with the active
@@ -131,11 +161,16 @@ std::pair<int, int> TCopyQueue::LinkStarts(int height, const TRowCopies& rows) {
 // each row beside it and comparing tells which rows really change, so that
 // presenting the view compares only those with the screen. Where most rows
 // change anyway, the comparing is left out for a while.
-void TCopyQueue::ComposeRows(TPlatformSurface& dst, const TRowCopies& rows) {
+void TCopyQueue::ComposeRows(TPlatformSurface& dst, const TRowCopies& rows, int landTop, int landBottom) {
   dst.RunsValid = false;
+  ++dst.Writes;
   if (rows.empty()) return;  // keyed copies of nothing but key-coloured pixels
   TBitmap& out = dst.Bitmap;
   auto [top, bottom] = LinkStarts(out.Height(), rows);
+  // Rows outside [landTop, landBottom) are walked, not landed.
+  landTop = std::max(landTop, top);
+  landBottom = std::min(landBottom, bottom);
+  if (landTop >= landBottom) return;
   bool compare = dst.PlainCompositions == 0;
   if (compare) Scratch.resize(size_t(out.Width()));
   else --dst.PlainCompositions;
@@ -152,17 +187,19 @@ void TCopyQueue::ComposeRows(TPlatformSurface& dst, const TRowCopies& rows) {
       Admit(rows, first);
       activeChanged();
     }
-    if (!compare) {
+    if (y < landTop) {
+    } else if (!compare) {
       LandRow(out.Row(y), y);
     } else if (LandRowIfChanged(out.Row(y), y)) {
       dst.RowsWritten[size_t(y)] = 1;
       ++rowsChanged;
     }
+    if (y + 1 == landBottom) break;
     if (y + 1 == leaving) {
       std::erase_if(Active, [&](const TActiveCopy& a) { return a.Bottom == leaving; });
       activeChanged();
     }
   }
-  if (!compare) dst.MarkRowsWritten(top, bottom);
-  if (compare && rowsChanged * 2 > bottom - top) dst.PlainCompositions = PlainStretch;
+  if (!compare) dst.MarkRowsWritten(landTop, landBottom);
+  if (compare && rowsChanged * 2 > landBottom - landTop) dst.PlainCompositions = PlainStretch;
 }

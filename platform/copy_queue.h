@@ -52,13 +52,17 @@ class TCopyQueue {
     TPlatformSurface* Dst;
     int Left, Width;  // in the destination
     int Top, Bottom;
+    friend bool operator==(const TRowCopy&, const TRowCopy&) = default;
   };
   using TRowCopies = std::vector<TRowCopy>;
 
   void Enlist(TPlatformSurface& dst, TPlatformSurface& src);
   void AddKeyed(TPlatformSurface& dst, TPoint to, TPlatformSurface& src, const TRect& from);
   void CarryOutQueued();
-  void ComposeRows(TPlatformSurface& dst, const TRowCopies& rows);
+  void ComposeInto(TPlatformSurface& target, const TRowCopies& rows, bool repeated);
+  void ComposeRows(TPlatformSurface& dst, const TRowCopies& rows, int landTop, int landBottom);
+  bool RepeatsLast(const TPlatformSurface& target) const;
+  void RememberLast(const TPlatformSurface& target);
   void Admit(const TRowCopies& rows, uint32_t first);
   void FindSpan();
   void LandRow(TPixel* line, int y) const;
@@ -99,6 +103,13 @@ class TCopyQueue {
     const TPixel* SourceRow(int y) const { return reinterpret_cast<const TPixel*>(Origin + y * StrideBytes); }
   };
   std::vector<TActiveCopy> Active, Merged;
+  // The last composition when it had one destination: an untouched editor
+  // queues the same copies of the same pictures frame after frame.
+  struct {
+    uint64_t Target = 0;  // the destination's serial; 0 for none
+    TRowCopies Rows;
+    std::vector<std::pair<uint64_t, uint64_t>> Sources;  // serials and write counts
+  } Last;
   // A destination row landed beside the real one, to compare.
   std::vector<TPixel> Scratch;
   std::vector<std::pair<int, int>> Spans;

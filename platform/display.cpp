@@ -74,9 +74,13 @@ TBitmap& TPlatformSurface::PixelsOfRows(int top, int bottom) {
 }
 
 void TPlatformSurface::MarkRowsWritten(int top, int bottom) {
+  ++Writes;
   top = std::max(top, 0);
   bottom = std::min(bottom, Height());
-  if (top < bottom) std::fill(RowsWritten.begin() + top, RowsWritten.begin() + bottom, uint8_t(1));
+  if (top >= bottom) return;
+  std::fill(RowsWritten.begin() + top, RowsWritten.begin() + bottom, uint8_t(1));
+  WrittenTop = std::min(WrittenTop, top);
+  WrittenBottom = std::max(WrittenBottom, bottom);
 }
 
 void TPlatformSurface::SetColorKey(TPixel key) {

@@ -116,6 +116,11 @@ class TPlatformSurface {
   // where that copy went, and the framebuffer's count of writes after it.
   uint64_t Serial = 0;  // unique among the display's surfaces
   std::vector<uint8_t> RowsWritten;
+  // Every write is counted, and the rows written since the last composition
+  // of queued copies into this surface are kept: composing the same copies
+  // of unchanged sources again lands only those rows.
+  uint64_t Writes = 0;
+  int WrittenTop = 0, WrittenBottom = INT_MAX;
   struct TPresented {
     uint64_t Primary = 0;  // its serial; 0 for none
     TRect From, Target;

@@ -130,4 +130,60 @@ TEST(CopyQueue, RandomMixesGiveWhatCopyingOneAfterTheOtherGives) {
   }
 }
 
+// The same batch of copies, queued again and again as a view redrawn frame
+// after frame is, must land what copying gives whatever happened between:
+// nothing, rows of the destination written (reading it writes nothing),
+// a source written, its key changed, the destination filled.
+TEST(CopyQueue, ABatchRepeatedAfterWritesInBetweenGivesWhatCopyingGives) {
+  for (uint32_t seed = 1; seed <= 20; ++seed) {
+    TQueueFixture f;
+    std::mt19937 random(seed);
+    auto below = [&](int n) { return int(random() % uint32_t(n)); };
+    TModelled dest = f.Make(40, 30, 0x111111);
+    TModelled tiles = f.Make(30, 10, 0x00FF00), frame = f.Make(12, 12, 0xFF00FF);
+    for (TModelled* m : {&tiles, &frame})
+      for (int i = 0; i < 40; ++i) {
+        TPoint p{below(m->Expected.Width()), below(m->Expected.Height())};
+        m->Surface->Pixels().Set(p.X, p.Y, 0x2000u * uint32_t(i));
+        m->Expected.Set(p.X, p.Y, 0x2000u * uint32_t(i));
+      }
+    f.SetKey(frame, 0xFF00FF);
+    struct TBatchCopy {
+      TPoint To;
+      bool FromFrame;
+      TRect From;
+    };
+    std::vector<TBatchCopy> batch;
+    for (int i = 0; i < 12; ++i) {
+      bool fromFrame = below(3) == 0;
+      int w = 1 + below(10), h = 1 + below(10);
+      batch.push_back({{below(40 - w + 1), below(30 - h + 1)}, fromFrame, RectOfSize(below(fromFrame ? 12 - w + 1 : 30 - w + 1), below(10 - h + 1), w, h)});
+    }
+    for (int round = 0; round < 40; ++round) {
+      for (const TBatchCopy& c : batch) f.Copy(dest, c.To, c.FromFrame ? frame : tiles, c.From, c.FromFrame);
+      const TBitmap& got = dest.Surface->PixelsToRead();
+      ASSERT_EQ(got.Pixels, dest.Expected.Pixels) << "seed " << seed << ", round " << round;
+      int action = below(6);
+      if (action == 1 || action == 2) {
+        int top = below(30), bottom = top + 1 + below(4);
+        TBitmap& pixels = dest.Surface->PixelsOfRows(top, bottom);
+        for (int y = top; y < std::min(bottom, 30); ++y) {
+          int x = below(40);
+          pixels.Set(x, y, 0xABCDEF);
+          dest.Expected.Set(x, y, 0xABCDEF);
+        }
+      } else if (action == 3) {
+        TPoint p{below(30), below(10)};
+        tiles.Surface->Pixels().Set(p.X, p.Y, 0x777777);
+        tiles.Expected.Set(p.X, p.Y, 0x777777);
+      } else if (action == 4) {
+        f.SetKey(frame, below(2) ? 0xFF00FF : 0x000000);
+      } else if (action == 5) {
+        ASSERT_EQ(f.Display.ColorFill(*dest.Surface, 0x222222), DD_OK);
+        dest.Expected.Fill(dest.Expected.Bounds(), 0x222222);
+      }
+    }
+  }
+}
+
 }  // namespace

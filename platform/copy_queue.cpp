@@ -155,19 +155,20 @@ std::pair<int, int> TCopyQueue::LinkStarts(int height, const TRowCopies& rows) {
 
 // Row by row from the top: the copies starting on a row join the active
 // ones in queue order, every active one lands its row, and those whose
-// last row it was leave.
+// last row it was leave. Only rows from `landTop` to `landBottom`
+// (exclusive) are landed; the rows above are walked to know what lands.
 //
-// A view redrawn unchanged lands the same pixels frame after frame: landing
-// each row beside it and comparing tells which rows really change, so that
-// presenting the view compares only those with the screen. Where most rows
-// change anyway, the comparing is left out for a while.
+// A view redrawn with a few cells changed lands mostly the same pixels:
+// landing each row beside it and comparing tells which rows really change,
+// so that presenting the view compares only those with the screen. Where
+// most rows change anyway, the comparing is left out for a while.
 void TCopyQueue::ComposeRows(TPlatformSurface& dst, const TRowCopies& rows, int landTop, int landBottom) {
   dst.RunsValid = false;
   ++dst.Writes;
-  if (rows.empty()) return;  // keyed copies of nothing but key-coloured pixels
+  // Keyed copies of nothing but key-coloured pixels, or nothing to land.
+  if (rows.empty() || landTop >= landBottom) return;
   TBitmap& out = dst.Bitmap;
   auto [top, bottom] = LinkStarts(out.Height(), rows);
-  // Rows outside [landTop, landBottom) are walked, not landed.
   landTop = std::max(landTop, top);
   landBottom = std::min(landBottom, bottom);
   if (landTop >= landBottom) return;
@@ -187,12 +188,13 @@ void TCopyQueue::ComposeRows(TPlatformSurface& dst, const TRowCopies& rows, int 
       Admit(rows, first);
       activeChanged();
     }
-    if (y < landTop) {
-    } else if (!compare) {
-      LandRow(out.Row(y), y);
-    } else if (LandRowIfChanged(out.Row(y), y)) {
-      dst.RowsWritten[size_t(y)] = 1;
-      ++rowsChanged;
+    if (y >= landTop) {
+      if (!compare) {
+        LandRow(out.Row(y), y);
+      } else if (LandRowIfChanged(out.Row(y), y)) {
+        dst.RowsWritten[size_t(y)] = 1;
+        ++rowsChanged;
+      }
     }
     if (y + 1 == landBottom) break;
     if (y + 1 == leaving) {

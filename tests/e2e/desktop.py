@@ -87,16 +87,21 @@ class Desktop:
 
     def enter_into_dialog(self, dialog, title, text, timeout=30):
         """Replaces the text of the focused field of a GTK dialog and confirms
-        with Enter, as a person does: select all, type, Enter. Enter again if
-        the first one only closed the name completion's popup."""
+        with Enter, as a person does: select all, type, Enter. While the dialog
+        stays open, Enter again (the first one may only have closed the name
+        completion's popup), and the next time type the text again too: on a
+        busy machine the field once kept only the first characters typed."""
         self.wait_active(dialog, "the %r dialog" % title, timeout)
-        self.key("ctrl+a")
-        self.type(text)
-        time.sleep(DIALOG_SETTLE_SECONDS)
         deadline = time.monotonic() + timeout
+        attempt = 0
         while True:
             if self.active_window() == dialog:
+                if attempt % 2 == 0:
+                    self.key("ctrl+a")
+                    self.type(text)
+                    time.sleep(DIALOG_SETTLE_SECONDS)
                 self.key("Return")
+            attempt += 1
             try:
                 wait_until(lambda: not self.windows_named("^%s$" % title), 3, "the %r dialog to close" % title)
                 return

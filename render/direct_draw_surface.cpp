@@ -15,26 +15,32 @@ void TDirectDrawSurface::Fill(TPixel value) {
 
 void TDirectDrawSurface::Draw(int x, int y, const TRect& source, TDirectDrawSurface& from, bool transparent) {
   if (!Surface || !from.Surface) return;
-  if (x > Width() || y > Height()) return;
-  TRect d{x, y, x + source.Width(), y + source.Height()};
-  TRect s = source;
-  TRect db = Bounds(), sb = from.Bounds();
-  // Destination edges first, then the source's, left/top before right/bottom.
-  if (db.Left > d.Left) { s.Left += db.Left - d.Left; d.Left = db.Left; }
-  if (db.Top > d.Top) { s.Top += db.Top - d.Top; d.Top = db.Top; }
-  if (sb.Left > s.Left) { d.Left += sb.Left - s.Left; s.Left = sb.Left; }
-  if (sb.Top > s.Top) { d.Top += sb.Top - s.Top; s.Top = sb.Top; }
-  if (db.Right < d.Right) { s.Right -= d.Right - db.Right; d.Right = db.Right; }
-  if (db.Bottom < d.Bottom) { s.Bottom -= d.Bottom - db.Bottom; d.Bottom = db.Bottom; }
-  if (sb.Right < s.Right) { d.Right -= s.Right - sb.Right; s.Right = sb.Right; }
-  if (sb.Bottom < s.Bottom) { d.Bottom -= s.Bottom - sb.Bottom; s.Bottom = sb.Bottom; }
-  if (d.Left >= d.Right || d.Top >= d.Bottom || s.Left >= s.Right || s.Top >= s.Bottom) return;
+  const int destW = Surface->Width(), destH = Surface->Height();
+  const int sourceW = from.Surface->Width(), sourceH = from.Surface->Height();
+  if (x > destW || y > destH) return;
+  // Edges apart rather than rectangles: this runs for every tile of every
+  // frame, and rectangles built here were packed into vector registers only
+  // to be taken apart again.
+  int dLeft = x, dTop = y, dRight = x + source.Width(), dBottom = y + source.Height();
+  int sLeft = source.Left, sTop = source.Top, sRight = source.Right, sBottom = source.Bottom;
+  // Destination edges first, then the source's, left/top before right/bottom;
+  // both surfaces start at 0.
+  if (dLeft < 0) { sLeft -= dLeft; dLeft = 0; }
+  if (dTop < 0) { sTop -= dTop; dTop = 0; }
+  if (sLeft < 0) { dLeft -= sLeft; sLeft = 0; }
+  if (sTop < 0) { dTop -= sTop; sTop = 0; }
+  if (dRight > destW) { sRight -= dRight - destW; dRight = destW; }
+  if (dBottom > destH) { sBottom -= dBottom - destH; dBottom = destH; }
+  if (sRight > sourceW) { dRight -= sRight - sourceW; sRight = sourceW; }
+  if (sBottom > sourceH) { dBottom -= sBottom - sourceH; sBottom = sourceH; }
+  if (dLeft >= dRight || dTop >= dBottom || sLeft >= sRight || sTop >= sBottom) return;
+  TRect s{sLeft, sTop, sRight, sBottom};
   TDisplay& display = Device.Display;
   if (!HasClipper()) {
-    LastResult = display.BltFast(*Surface, {d.Left, d.Top}, from.Surface, s, transparent);
+    LastResult = display.BltFast(*Surface, {dLeft, dTop}, from.Surface, s, transparent);
     if (LastResult != DDERR_BLTFASTCANTCLIP) return;
   }
-  LastResult = display.Blt(*Surface, d, *from.Surface, s, transparent);
+  LastResult = display.Blt(*Surface, {dLeft, dTop, dRight, dBottom}, *from.Surface, s, transparent);
 }
 
 TDirectDrawSurfaceCanvas& TDirectDrawSurface::Canvas() {

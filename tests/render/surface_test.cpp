@@ -55,6 +55,30 @@ TEST(RectangleCopy, ClipsAgainstBothSurfacesInItsOrder) {
   }
 }
 
+// Source rectangles reaching past the source's own edges, at places that
+// cross the destination's edges too: what lands must be the pixels both
+// surfaces have, each where the unclipped copy would have put it.
+TEST(RectangleCopy, ClipsSourceRectanglesThatReachPastTheSourceToo) {
+  const TRect sources[] = {{-5, -3, 20, 20}, {10, 10, 30, 32}, {-8, 0, 33, 25}, {3, -4, 9, 29}, {0, 0, 25, 25}};
+  const TPoint places[] = {{-12, -7}, {0, 0}, {20, 15}, {30, 25}, {-30, -30}, {39, 29}};
+  for (const TRect& from : sources)
+    for (TPoint to : places) {
+      TSurfaces t;
+      auto dest = t.Make(40, 30, 0);
+      auto src = Numbered(t, 25, 25);
+      dest->Draw(to.X, to.Y, from, *src, false);
+      const TBitmap& out = dest->Platform()->PixelsToRead();
+      for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 40; ++x) {
+          int sx = x - to.X + from.Left, sy = y - to.Y + from.Top;
+          bool lands = from.Contains({sx, sy}) && sx >= 0 && sy >= 0 && sx < 25 && sy < 25;
+          TPixel expected = lands ? TPixel(0x10000 * sx + sy + 1) : 0;
+          ASSERT_EQ(out.At(x, y), expected) << "source " << from.Left << "," << from.Top << " at " << to.X << ","
+                                            << to.Y << ": pixel " << x << "," << y;
+        }
+    }
+}
+
 TEST(RectangleCopy, NothingLandsAtOrBeyondTheFarEdgesOrFullyOutside) {
   const TPoint places[] = {{697, 0}, {0, 577}, {800, 10}, {-25, 0}, {0, -25}, {-100, -100}};
   for (TPoint p : places) {

@@ -49,7 +49,6 @@ void TCopyQueue::CarryOutQueued() {
   Rows.clear();
   Targets.clear();
   Sources.clear();
-  Count = 0;
 }
 
 // The same copies as last time, into the same surface, from sources written
@@ -163,7 +162,6 @@ std::pair<int, int> TCopyQueue::LinkStarts(int height, const TRowCopies& rows) {
 // so that presenting the view compares only those with the screen. Where
 // most rows change anyway, the comparing is left out for a while.
 void TCopyQueue::ComposeRows(TPlatformSurface& dst, const TRowCopies& rows, int landTop, int landBottom) {
-  dst.RunsValid = false;
   ++dst.Writes;
   // Keyed copies of nothing but key-coloured pixels, or nothing to land.
   if (rows.empty() || landTop >= landBottom) return;
@@ -202,6 +200,6 @@ void TCopyQueue::ComposeRows(TPlatformSurface& dst, const TRowCopies& rows, int 
       activeChanged();
     }
   }
-  if (!compare) dst.MarkRowsWritten(landTop, landBottom);
+  if (!compare) dst.PixelsChanged(landTop, landBottom);
   if (compare && rowsChanged * 2 > landBottom - landTop) dst.PlainCompositions = PlainStretch;
 }

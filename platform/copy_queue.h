@@ -35,11 +35,11 @@ class TCopyQueue {
       Rows.emplace_back(in.Row(from.Top) + from.Left, in.Width(), &dst, to.X, from.Width(), to.Y,
                         to.Y + from.Height());
     }
-    ++Count;
   }
-  // Carries out every queued copy; nothing when none is queued.
+  // Carries out every queued copy; nothing when none is queued (every
+  // queued copy enlists its destination).
   void CarryOut() {
-    if (Count) CarryOutQueued();
+    if (!Targets.empty()) CarryOutQueued();
   }
 
  private:
@@ -75,7 +75,6 @@ class TCopyQueue {
   // Compositions without comparing after one that changed most rows: about
   // a second of frames while the view is scrolled.
   static constexpr int PlainStretch = 63;
-  uint32_t Count = 0;  // copies queued
   TRowCopies Rows;
   std::vector<TPlatformSurface*> Targets, Sources;
   // Scratch kept between frames so carrying out allocates nothing.

@@ -73,7 +73,7 @@ TBitmap& TPlatformSurface::PixelsOfRows(int top, int bottom) {
   return Bitmap;
 }
 
-void TPlatformSurface::MarkRowsWritten(int top, int bottom) {
+void TPlatformSurface::PixelsChanged(int top, int bottom) {
   ++Writes;
   top = std::max(top, 0);
   bottom = std::min(bottom, Height());
@@ -110,7 +110,7 @@ void TPlatformSurface::MakeOpaqueRuns() {
   for (int y = Height() - 2; y >= 0; --y)
     RunsUntil[size_t(y)] = Runs[size_t(y)] == Runs[size_t(y) + 1] ? RunsUntil[size_t(y) + 1] : y + 1;
   RunsKey = Key;
-  RunsValid = true;
+  RunsWrites = Writes;
 }
 
 TDisplay::TDisplay(TWindowManager& manager) : Manager(manager), Queue(std::make_shared<TCopyQueue>()) {}

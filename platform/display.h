@@ -68,7 +68,7 @@ class TPlatformSurface {
     friend bool operator==(const TRun&, const TRun&) = default;
   };
   const std::vector<std::vector<TRun>>& OpaqueRuns() {
-    if (!RunsValid || RunsKey != Key) MakeOpaqueRuns();
+    if (RunsWrites != Writes || RunsKey != Key) MakeOpaqueRuns();
     return Runs;
   }
   // The row after the last one of the rows from `y` on whose runs are
@@ -90,12 +90,8 @@ class TPlatformSurface {
  private:
   friend class TDisplay;
   friend class TCopyQueue;
-  // Rows `top` to `bottom` may have new pixels.
-  void PixelsChanged(int top = 0, int bottom = INT_MAX) {
-    RunsValid = false;
-    MarkRowsWritten(top, bottom);
-  }
-  void MarkRowsWritten(int top, int bottom);
+  // Rows `top` to `bottom` may have new pixels: every writer says so here.
+  void PixelsChanged(int top = 0, int bottom = INT_MAX);
   void CarryOutQueuedCopies();
   void MakeOpaqueRuns();
 
@@ -116,10 +112,11 @@ class TPlatformSurface {
   // where that copy went, and the framebuffer's count of writes after it.
   uint64_t Serial = 0;  // unique among the display's surfaces
   std::vector<uint8_t> RowsWritten;
-  // Every write is counted, and the rows written since the last composition
-  // of queued copies into this surface are kept: composing the same copies
-  // of unchanged sources again lands only those rows.
-  uint64_t Writes = 0;
+  // Every write is counted (the opaque runs below are those of one count),
+  // and the rows written since the last composition of queued copies into
+  // this surface are kept: composing the same copies of unchanged sources
+  // again lands only those rows.
+  uint64_t Writes = 1;
   int WrittenTop = 0, WrittenBottom = INT_MAX;
   struct TPresented {
     uint64_t Primary = 0;  // its serial; 0 for none
@@ -130,7 +127,7 @@ class TPlatformSurface {
   std::vector<std::vector<TRun>> Runs;
   std::vector<int> RunsUntil;
   TPixel RunsKey = 0;
-  bool RunsValid = false;
+  uint64_t RunsWrites = 0;  // the write count they were made at
   bool AllOpaque = false;
 };
 

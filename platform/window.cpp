@@ -1,6 +1,7 @@
 #include "platform/window.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/window_manager.h"
 
@@ -22,11 +23,7 @@ TWindow::~TWindow() {
   if (ParentWindow) std::erase(ParentWindow->ChildWindows, this);
 }
 
-TWindow& TWindow::TopLevel() {
-  TWindow* w = this;
-  while (w->ParentWindow) w = w->ParentWindow;
-  return *w;
-}
+TWindow& TWindow::TopLevel() { return const_cast<TWindow&>(std::as_const(*this).TopLevel()); }
 
 const TWindow& TWindow::TopLevel() const {
   const TWindow* w = this;

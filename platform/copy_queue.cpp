@@ -118,9 +118,27 @@ void TCopyQueue::FindSpan() {
   }
 }
 
+TCopyQueue::TCopyQueue() : WideMoves(ProcessorHasWideMoves()) {}
+
+void TCopyQueue::UseWideMoves(bool use) { WideMoves = use && ProcessorHasWideMoves(); }
+
 void TCopyQueue::LandRow(TPixel* line, int y) const {
+  if (WideMoves) {
+    LandRowWide(line, y);
+    return;
+  }
   for (const TActiveCopy& a : Active) CopyPixelRow(line + a.Left, a.SourceRow(y), int(a.Width));
 }
+
+#if defined(__x86_64__)
+__attribute__((target("avx2"))) void TCopyQueue::LandRowWide(TPixel* line, int y) const {
+  for (const TActiveCopy& a : Active) CopyPixelRowWide(line + a.Left, a.SourceRow(y), int(a.Width));
+}
+#else
+void TCopyQueue::LandRowWide(TPixel* line, int y) const {
+  for (const TActiveCopy& a : Active) CopyPixelRow(line + a.Left, a.SourceRow(y), int(a.Width));
+}
+#endif
 
 // Lands the row beside the real one and copies it over only when it
 // differs; answers whether it did.

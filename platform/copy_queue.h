@@ -16,6 +16,7 @@
 
 class TCopyQueue {
  public:
+  TCopyQueue();
   // Queues a copy of `from` of `src` to `to` of `dst`, both already clipped;
   // `keyed` leaves out the source's key-coloured pixels. A copy that reads
   // a surface with copies still to land in it, or writes one that queued
@@ -41,6 +42,9 @@ class TCopyQueue {
   void CarryOut() {
     if (!Targets.empty()) CarryOutQueued();
   }
+  // Rows land with 32-byte moves where the processor has them; off, with
+  // 16-byte ones. The pixels are the same either way.
+  void UseWideMoves(bool use);
 
  private:
   // A plain copy of a rectangle as the destination's rows see it. A keyed
@@ -66,12 +70,14 @@ class TCopyQueue {
   void Admit(const TRowCopies& rows, uint32_t first);
   void FindSpan();
   void LandRow(TPixel* line, int y) const;
+  void LandRowWide(TPixel* line, int y) const;
   bool LandRowIfChanged(TPixel* line, int y);
   std::pair<int, int> LinkStarts(int height, const TRowCopies& rows);
 
   // Far more than a frame's copies: a caller that never looks at what it
   // copies does not make the queue grow without end.
   static constexpr size_t MaxQueued = 1 << 16;
+  bool WideMoves;
   // Compositions without comparing after one that changed most rows: about
   // a second of frames while the view is scrolled.
   static constexpr int PlainStretch = 63;

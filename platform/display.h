@@ -145,6 +145,9 @@ class TDisplay {
   bool FailSystemSurfaces = false;
   bool FailRestore = false;
   bool FailDeviceContexts = false;
+  // Copies land with the processor's 32-byte moves where it has them; tests
+  // switch them off to check the 16-byte ones too.
+  void UseWideMoves(bool use);
 
   THResult CreateDevice();
   THResult CreateSurface(int width, int height, bool systemMemory, TPlatformSurfacePtr& surface);

@@ -1,8 +1,12 @@
 #pragma once
 // Copying one row of pixels between two different pictures: the inner step
 // of every surface copy, so it is kept small enough to inline.
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
-#if defined(__SSE2__)
+#if defined(__x86_64__)
+#include <immintrin.h>
+#elif defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
@@ -37,6 +41,45 @@ inline void CopyPixelRow(TPixel* out, const TPixel* in, int count) {
   std::memcpy(out, in, size_t(count) * sizeof(TPixel));
 #endif
 }
+
+// Whether this processor has the moves CopyPixelRowWide uses.
+inline bool ProcessorHasWideMoves() {
+#if defined(__x86_64__)
+  return __builtin_cpu_supports("avx2");
+#else
+  return false;
+#endif
+}
+
+#if defined(__x86_64__)
+// The same with 32-byte moves, for processors that have them. A tile's row
+// lands with two stores on 32-byte boundaries between a first and a last
+// one that may overlap them: a store on such a boundary never straddles two
+// cache lines, and the destination's lines, not the moves, are what landing
+// a frame waits for (unaligned 32-byte stores straddle lines so often that
+// they land a frame slower than 16-byte ones).
+__attribute__((target("avx2"))) inline void CopyPixelRowWide(TPixel* out, const TPixel* in, int count) {
+  if (count != TileRowPixels) [[unlikely]] {
+    CopyPixelRow(out, in, count);
+    return;
+  }
+  constexpr size_t Bytes = TileRowPixels * sizeof(TPixel), Move = 32;
+  static_assert(Bytes > 3 * Move && Bytes <= 4 * Move);
+  const char* from = reinterpret_cast<const char*>(in);
+  char* to = reinterpret_cast<char*>(out);
+  // From the first boundary after `out` (4 to 32 bytes on, pixels being
+  // 4-byte aligned), two aligned moves end at most 96 bytes on.
+  size_t boundary = Move - (reinterpret_cast<uintptr_t>(to) & (Move - 1));
+  __m256i first = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from));
+  __m256i second = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + boundary));
+  __m256i third = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + boundary + Move));
+  __m256i last = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + Bytes - Move));
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(to), first);
+  _mm256_store_si256(reinterpret_cast<__m256i*>(to + boundary), second);
+  _mm256_store_si256(reinterpret_cast<__m256i*>(to + boundary + Move), third);
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + Bytes - Move), last);
+}
+#endif
 
 // Whether `count` pixels at `a` and `b` are the same.
 inline bool SamePixelRow(const TPixel* a, const TPixel* b, int count) {

@@ -69,6 +69,31 @@ TEST(CopyQueue, LaterCopiesWinWhereTheyOverlapAndKeyedPixelsLeaveWhatIsBelow) {
   ExpectHolds(dest, "after four overlapping copies");
 }
 
+// A tile's row lands with moves on 32-byte boundaries of the destination
+// in between two that may overlap them: every place a row can start at
+// must give the row and leave its neighbours alone, with wide moves or
+// without. Every pixel differs, so a move from the wrong place shows.
+TEST(CopyQueue, TileRowsLandWholeAtEveryAlignmentWithWideMovesOrNarrow) {
+  for (bool wide : {true, false}) {
+    TQueueFixture f;
+    f.Display.UseWideMoves(wide);
+    TModelled dest = f.Make(80, 12, 0x010101);
+    TModelled tiles = f.Make(60, 25, 0);
+    for (int y = 0; y < 25; ++y)
+      for (int x = 0; x < 60; ++x) {
+        tiles.Surface->Pixels().Set(x, y, TPixel(y << 8 | x));
+        tiles.Expected.Set(x, y, TPixel(y << 8 | x));
+      }
+    // Nine places in a row cover every start within 32 bytes; source
+    // columns move along too, and one copy is keyed (no key-coloured pixel).
+    for (int x = 0; x < 9; ++x) {
+      f.Copy(dest, {x, x}, tiles, RectOfSize(x * 3, 0, 25, 2), x == 4);
+      f.Copy(dest, {x + 46, x + 2}, tiles, RectOfSize(35 - x, x, 25, 1), false);
+    }
+    ExpectHolds(dest, wide ? "with wide moves" : "with narrow moves");
+  }
+}
+
 TEST(CopyQueue, ASourceChangedOrGoneAfterAQueuedCopyGaveItsPixelsAsTheyWere) {
   TQueueFixture f;
   TModelled dest = f.Make(10, 10, 0);

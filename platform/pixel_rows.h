@@ -52,28 +52,37 @@ inline bool ProcessorHasWideMoves() {
 }
 
 #if defined(__x86_64__)
+#define VARNOCK_WIDE_MOVES __attribute__((target("avx2")))
+
+VARNOCK_WIDE_MOVES inline __m256i LoadWide(const char* from) {
+  return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from));
+}
+
 // The same with 32-byte moves, for processors that have them. A tile's row
-// lands with two stores on 32-byte boundaries between a first and a last
-// one that may overlap them: a store on such a boundary never straddles two
-// cache lines, and the destination's lines, not the moves, are what landing
-// a frame waits for (unaligned 32-byte stores straddle lines so often that
-// they land a frame slower than 16-byte ones).
-__attribute__((target("avx2"))) inline void CopyPixelRowWide(TPixel* out, const TPixel* in, int count) {
+// is a first and a last move that may overlap the two between, which are
+// stored on 32-byte boundaries (the pictures differ, so overlapping is
+// harmless). A store on such a boundary never straddles two cache lines,
+// and the destination's lines, not the moves, are what landing a frame
+// waits for: unaligned 32-byte stores straddle lines so often that they
+// land a frame slower than 16-byte ones.
+VARNOCK_WIDE_MOVES inline void CopyPixelRowWide(TPixel* out, const TPixel* in, int count) {
+  // Other rows (the tiles cut at the view's edges, the sector frame's
+  // sides) are a few a row: moving those the same way, in a loop, measured
+  // slower than the 16-byte copy.
   if (count != TileRowPixels) [[unlikely]] {
     CopyPixelRow(out, in, count);
     return;
   }
-  constexpr size_t Bytes = TileRowPixels * sizeof(TPixel), Move = 32;
+  constexpr size_t Move = 32, Bytes = TileRowPixels * sizeof(TPixel);
   static_assert(Bytes > 3 * Move && Bytes <= 4 * Move);
   const char* from = reinterpret_cast<const char*>(in);
   char* to = reinterpret_cast<char*>(out);
-  // From the first boundary after `out` (4 to 32 bytes on, pixels being
-  // 4-byte aligned), two aligned moves end at most 96 bytes on.
+  // The first boundary is 4 to 32 bytes on (pixels are 4-byte aligned), so
+  // two aligned moves end at most 96 bytes on. All loads come first: the
+  // compiler cannot know that the stores leave them alone.
   size_t boundary = Move - (reinterpret_cast<uintptr_t>(to) & (Move - 1));
-  __m256i first = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from));
-  __m256i second = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + boundary));
-  __m256i third = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + boundary + Move));
-  __m256i last = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + Bytes - Move));
+  __m256i first = LoadWide(from), second = LoadWide(from + boundary), third = LoadWide(from + boundary + Move),
+          last = LoadWide(from + Bytes - Move);
   _mm256_storeu_si256(reinterpret_cast<__m256i*>(to), first);
   _mm256_store_si256(reinterpret_cast<__m256i*>(to + boundary), second);
   _mm256_store_si256(reinterpret_cast<__m256i*>(to + boundary + Move), third);

@@ -130,15 +130,10 @@ void TCopyQueue::LandRow(TPixel* line, int y) const {
   for (const TActiveCopy& a : Active) CopyPixelRow(line + a.Left, a.SourceRow(y), int(a.Width));
 }
 
-#if defined(__x86_64__)
-__attribute__((target("avx2"))) void TCopyQueue::LandRowWide(TPixel* line, int y) const {
+// Apart, so that only this loop is built for the wide moves.
+VARNOCK_WIDE_MOVES void TCopyQueue::LandRowWide(TPixel* line, int y) const {
   for (const TActiveCopy& a : Active) CopyPixelRowWide(line + a.Left, a.SourceRow(y), int(a.Width));
 }
-#else
-void TCopyQueue::LandRowWide(TPixel* line, int y) const {
-  for (const TActiveCopy& a : Active) CopyPixelRow(line + a.Left, a.SourceRow(y), int(a.Width));
-}
-#endif
 
 // Lands the row beside the real one and copies it over only when it
 // differs; answers whether it did.

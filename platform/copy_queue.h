@@ -77,6 +77,7 @@ class TCopyQueue {
   // Far more than a frame's copies: a caller that never looks at what it
   // copies does not make the queue grow without end.
   static constexpr size_t MaxQueued = 1 << 16;
+  // Whether rows land with CopyPixelRowWide (see UseWideMoves).
   bool WideMoves;
   // Compositions without comparing after one that changed most rows: about
   // a second of frames while the view is scrolled.

@@ -88,6 +88,9 @@ VARNOCK_WIDE_MOVES inline void CopyPixelRowWide(TPixel* out, const TPixel* in, i
   _mm256_store_si256(reinterpret_cast<__m256i*>(to + boundary + Move), third);
   _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + Bytes - Move), last);
 }
+#else
+#define VARNOCK_WIDE_MOVES
+inline void CopyPixelRowWide(TPixel* out, const TPixel* in, int count) { CopyPixelRow(out, in, count); }
 #endif
 
 // Whether `count` pixels at `a` and `b` are the same.

@@ -85,22 +85,31 @@ class Desktop:
     def type(self, text):
         self._do("type", "--delay", 10, text)
 
-    def enter_into_dialog(self, dialog, title, text, timeout=30):
+    def enter_into_dialog(self, dialog, title, text, field, timeout=30):
         """Replaces the text of the focused field of a GTK dialog and confirms
         with Enter, as a person does: select all, type, Enter. While the dialog
-        stays open, Enter again (the first one may only have closed the name
-        completion's popup), and the next time type the text again too: on a
-        busy machine the field once kept only the first characters typed."""
+        stays open, the name completion's popup may be holding on to it (the
+        first Enter may only have closed the popup; a busy CI run kept just
+        "/tmp/v" of a path through 30 s of retries, the popup open): the next
+        attempt gives the dialog the focus again, clicks into its name field
+        at `field`, which closes such a popup, and types the text again."""
         self.wait_active(dialog, "the %r dialog" % title, timeout)
         deadline = time.monotonic() + timeout
         attempt = 0
         while True:
-            if self.active_window() == dialog:
-                if attempt % 2 == 0:
+            try:
+                if attempt > 0:
+                    if self.active_window() != dialog:
+                        self.xdotool("windowactivate", "--sync", dialog)
+                    self.click(dialog, *field)
+                if self.active_window() == dialog:
                     self.key("ctrl+a")
                     self.type(text)
                     time.sleep(DIALOG_SETTLE_SECONDS)
-                self.key("Return")
+                    self.key("Return")
+            except E2EFailure:
+                # The dialog may have closed in between; the wait says.
+                pass
             attempt += 1
             try:
                 wait_until(lambda: not self.windows_named("^%s$" % title), 3, "the %r dialog to close" % title)

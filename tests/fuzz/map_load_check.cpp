@@ -30,8 +30,12 @@ bool IsKnownInOutMessage(const std::string& message) {
 }
 
 TMapLoadCheck::TMapLoadCheck() {
-  ScratchName = (std::filesystem::temp_directory_path() /
-                 ("varnock-map-fuzz-" + std::to_string(::getpid()) + ".vnkmap")).string();
+  // In a folder of its own: the file is made anew for every input, thousands
+  // of times a second, and whatever watches the temporary folder hears of
+  // each one (a GTK file dialog open on it fell seconds behind its typing).
+  ScratchFolder = (std::filesystem::temp_directory_path() / ("varnock-map-fuzz-" + std::to_string(::getpid()))).string();
+  std::filesystem::create_directories(ScratchFolder);
+  ScratchName = (std::filesystem::path(ScratchFolder) / "scratch.vnkmap").string();
   for (int i = 0; i < MapCellCount; ++i) {
     EditorMap[i] = uint8_t(i % 100 + 1);
     Guard[i] = uint8_t(i % 251 + 3);
@@ -41,7 +45,10 @@ TMapLoadCheck::TMapLoadCheck() {
   ::close(LowestFreeHandle);
 }
 
-TMapLoadCheck::~TMapLoadCheck() { ::unlink(ScratchName.c_str()); }
+TMapLoadCheck::~TMapLoadCheck() {
+  std::error_code ignored;
+  std::filesystem::remove_all(ScratchFolder, ignored);
+}
 
 bool TMapLoadCheck::WriteScratch(std::string_view bytes) {
   // A new file each time rather than the old one cut to nothing: ext4 sends

@@ -31,7 +31,7 @@ class TMapLoadCheck {
                            int errorCode);
   bool FileHandleLeaked() const;
 
-  std::string ScratchName;
+  std::string ScratchFolder, ScratchName;
   TMapCells EditorMap{};
   // What the grid handed to the reader holds before each load: no cell water,
   // so a cell the reader touched or forgot to clear shows.

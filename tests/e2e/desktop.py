@@ -88,11 +88,10 @@ class Desktop:
     def enter_into_dialog(self, dialog, title, text, field, timeout=30):
         """Replaces the text of the focused field of a GTK dialog and confirms
         with Enter, as a person does: select all, type, Enter. While the dialog
-        stays open, the name completion's popup may be holding on to it (the
-        first Enter may only have closed the popup; a busy CI run kept just
-        "/tmp/v" of a path through 30 s of retries, the popup open): the next
-        attempt gives the dialog the focus again, clicks into its name field
-        at `field`, which closes such a popup, and types the text again."""
+        stays open (the first Enter may only have closed the name completion's
+        popup, and a dialog that fell behind may have lost typed text), the
+        next attempt gives the dialog the focus again, clicks into its name
+        field at `field`, which closes such a popup, and types the text again."""
         self.wait_active(dialog, "the %r dialog" % title, timeout)
         deadline = time.monotonic() + timeout
         attempt = 0

@@ -45,6 +45,7 @@ inline void CopyPixelRow(TPixel* out, const TPixel* in, int count) {
 // Whether this processor has the moves CopyPixelRowWide uses.
 inline bool ProcessorHasWideMoves() {
 #if defined(__x86_64__)
+  __builtin_cpu_init();  // harmless again; needed before static constructors ran
   return __builtin_cpu_supports("avx2");
 #else
   return false;

@@ -43,7 +43,8 @@ class TCopyQueue {
     if (!Targets.empty()) CarryOutQueued();
   }
   // Rows land with 32-byte moves where the processor has them; off, with
-  // 16-byte ones. The pixels are the same either way.
+  // 16-byte ones. The pixels are the same either way, so copies already
+  // queued may land either way.
   void UseWideMoves(bool use);
 
  private:
@@ -77,11 +78,11 @@ class TCopyQueue {
   // Far more than a frame's copies: a caller that never looks at what it
   // copies does not make the queue grow without end.
   static constexpr size_t MaxQueued = 1 << 16;
-  // Whether rows land with CopyPixelRowWide (see UseWideMoves).
-  bool WideMoves;
   // Compositions without comparing after one that changed most rows: about
   // a second of frames while the view is scrolled.
   static constexpr int PlainStretch = 63;
+  // Whether rows land with CopyPixelRowWide (see UseWideMoves).
+  bool WideMoves;
   TRowCopies Rows;
   std::vector<TPlatformSurface*> Targets, Sources;
   // Scratch kept between frames so carrying out allocates nothing.

@@ -115,10 +115,7 @@ void TPlatformSurface::MakeOpaqueRuns() {
 
 TDisplay::TDisplay(TWindowManager& manager) : Manager(manager), Queue(std::make_shared<TCopyQueue>()) {}
 
-void TDisplay::UseWideMoves(bool use) {
-  Queue->CarryOut();
-  Queue->UseWideMoves(use);
-}
+void TDisplay::UseWideMoves(bool use) { Queue->UseWideMoves(use); }
 
 void TDisplay::Register(const TPlatformSurfacePtr& surface) {
   std::erase_if(Surfaces, [](const auto& weak) { return weak.expired(); });

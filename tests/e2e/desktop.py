@@ -85,31 +85,18 @@ class Desktop:
     def type(self, text):
         self._do("type", "--delay", 10, text)
 
-    def enter_into_dialog(self, dialog, title, text, field, timeout=30):
+    def enter_into_dialog(self, dialog, title, text, timeout=30):
         """Replaces the text of the focused field of a GTK dialog and confirms
-        with Enter, as a person does: select all, type, Enter. While the dialog
-        stays open (the first Enter may only have closed the name completion's
-        popup, and a dialog that fell behind may have lost typed text), the
-        next attempt gives the dialog the focus again, clicks into its name
-        field at `field`, which closes such a popup, and types the text again."""
+        with Enter, as a person does: select all, type, Enter. Enter again if
+        the first one only closed the name completion's popup."""
         self.wait_active(dialog, "the %r dialog" % title, timeout)
+        self.key("ctrl+a")
+        self.type(text)
+        time.sleep(DIALOG_SETTLE_SECONDS)
         deadline = time.monotonic() + timeout
-        attempt = 0
         while True:
-            try:
-                if attempt > 0:
-                    if self.active_window() != dialog:
-                        self.xdotool("windowactivate", "--sync", dialog)
-                    self.click(dialog, *field)
-                if self.active_window() == dialog:
-                    self.key("ctrl+a")
-                    self.type(text)
-                    time.sleep(DIALOG_SETTLE_SECONDS)
-                    self.key("Return")
-            except E2EFailure:
-                # The dialog may have closed in between; the wait says.
-                pass
-            attempt += 1
+            if self.active_window() == dialog:
+                self.key("Return")
             try:
                 wait_until(lambda: not self.windows_named("^%s$" % title), 3, "the %r dialog to close" % title)
                 return

@@ -64,6 +64,3 @@ TILE_KEY = (255, 0, 255)  # transparent in the tile strip
 CONFIRM_TITLE = "Confirm"
 SAVE_TITLE = "Save File"
 OPEN_TITLE = "Open File"
-# The name field of GTK's file dialogs in their client coordinates: the same
-# in both, the Open dialog's once a path is being typed.
-DIALOG_NAME_FIELD = (575, 24)

@@ -90,7 +90,7 @@ class EditorScenario:
 
     def answer_dialog(self, title, path):
         dialog = self.desk.wait_window("^%s$" % title, WAIT)
-        self.desk.enter_into_dialog(dialog, title, path, L.DIALOG_NAME_FIELD, WAIT)
+        self.desk.enter_into_dialog(dialog, title, path, WAIT)
 
     def wait_file(self, path):
         return wait_until(lambda: os.path.isfile(path) and os.path.getsize(path) == map_text.FILE_BYTES, WAIT,

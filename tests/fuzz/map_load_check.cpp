@@ -33,7 +33,8 @@ TMapLoadCheck::TMapLoadCheck() {
   // In a folder of its own: the file is made anew for every input, thousands
   // of times a second, and whatever watches the temporary folder hears of
   // each one (a GTK file dialog open on it fell seconds behind its typing).
-  ScratchFolder = (std::filesystem::temp_directory_path() / ("varnock-map-fuzz-" + std::to_string(::getpid()))).string();
+  ScratchFolder =
+      (std::filesystem::temp_directory_path() / ("varnock-map-fuzz-" + std::to_string(::getpid()))).string();
   std::filesystem::create_directories(ScratchFolder);
   ScratchName = (std::filesystem::path(ScratchFolder) / "scratch.vnkmap").string();
   for (int i = 0; i < MapCellCount; ++i) {

@@ -11,6 +11,13 @@
 
 namespace {
 
+// A new item of `items`, named after the ones added before it.
+TPictureCollectionItem& AddNamed(TPictureCollection& items, const std::string& name) {
+  TPictureCollectionItem& item = items.Add();
+  item.SetName(name);
+  return item;
+}
+
 // The lookup as the editor uses it, on the list its window loads.
 struct TLookupCase {
   std::string Name;
@@ -54,10 +61,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, StoredLookupTest,
 
 TEST(PictureCollectionTest, MostRecentlyNamedWinsAndRenamingMovesTheItem) {
   TPictureCollection items;
-  TPictureCollectionItem& first = items.Add();
-  TPictureCollectionItem& second = items.Add();
-  first.SetName("Tile");
-  second.SetName("TILE");
+  TPictureCollectionItem& first = AddNamed(items, "Tile");
+  TPictureCollectionItem& second = AddNamed(items, "TILE");
   EXPECT_EQ(&items.Find("tile"), &second);
 
   first.SetName("tile");  // named again with an equal name: now the latest
@@ -77,10 +82,8 @@ TEST(PictureCollectionTest, MostRecentlyNamedWinsAndRenamingMovesTheItem) {
 TEST(PictureCollectionTest, TheFullNameDecidesWithinABucket) {
   ASSERT_EQ(NameBucket(FoldedName("ab")), NameBucket(FoldedName("ac")));
   TPictureCollection items;
-  TPictureCollectionItem& ab = items.Add();
-  TPictureCollectionItem& ac = items.Add();
-  ab.SetName("ab");
-  ac.SetName("ac");
+  TPictureCollectionItem& ab = AddNamed(items, "ab");
+  TPictureCollectionItem& ac = AddNamed(items, "ac");
   EXPECT_EQ(&items.Find("AB"), &ab);
   EXPECT_EQ(&items.Find("AC"), &ac);
   EXPECT_THROW(items.Find("ad"), EPictureCollectionError);
@@ -97,10 +100,8 @@ TEST(PictureCollectionTest, ARepeatedLookupTellsApartNamesOfEqualLength) {
       std::string other = name;
       other[at] = '#';
       TPictureCollection items;
-      TPictureCollectionItem& first = items.Add();
-      TPictureCollectionItem& second = items.Add();
-      first.SetName(name);
-      second.SetName(other);
+      TPictureCollectionItem& first = AddNamed(items, name);
+      TPictureCollectionItem& second = AddNamed(items, other);
       SCOPED_TRACE(name + " / " + other);
       EXPECT_EQ(&items.Find(name), &first);
       EXPECT_EQ(&items.Find(other), &second);
@@ -113,10 +114,8 @@ TEST(PictureCollectionTest, ARepeatedLookupTellsApartNamesOfEqualLength) {
 // both are forgotten when any item is named.
 TEST(PictureCollectionTest, TwoNamesAskedInTurnStayRightAcrossRenaming) {
   TPictureCollection items;
-  TPictureCollectionItem& tiles = items.Add();
-  TPictureCollectionItem& frame = items.Add();
-  tiles.SetName("25\u044525");
-  frame.SetName("350\u0445350");
+  TPictureCollectionItem& tiles = AddNamed(items, "25\u044525");
+  TPictureCollectionItem& frame = AddNamed(items, "350\u0445350");
   for (int i = 0; i < 3; ++i) {
     EXPECT_EQ(&items.Find("25\u044525"), &tiles);
     EXPECT_EQ(&items.Find("350\u0445350"), &frame);

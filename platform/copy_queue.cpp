@@ -88,16 +88,17 @@ void TCopyQueue::Admit(const TRowCopies& rows, uint32_t first) {
   auto active = Active.begin();
   for (uint32_t i = first; i != NoRowCopy; i = NextStarting[i]) {
     while (active != Active.end() && active->Place < i) *out++ = *active++;
-    *out++ = TActiveCopy(rows[i], i);
+    *out++ = TActiveCopy(rows[i], i, RunLength[i]);
   }
   std::copy(active, Active.end(), out);
   Active.swap(Merged);
 }
 
-TCopyQueue::TActiveCopy::TActiveCopy(const TRowCopy& row, uint32_t place)
+TCopyQueue::TActiveCopy::TActiveCopy(const TRowCopy& row, uint32_t place, uint32_t run)
     : StrideBytes(row.SourceStride * intptr_t(sizeof(TPixel))),
       Left(row.Left),
       Width(row.Width),
+      Run(run),
       Bottom(row.Bottom),
       Place(place) {
   // An address, not a pointer: for row 0 it may lie outside the source.
@@ -122,18 +123,33 @@ TCopyQueue::TCopyQueue() : WideMoves(ProcessorHasWideMoves()) {}
 
 void TCopyQueue::UseWideMoves(bool use) { WideMoves = use && ProcessorHasWideMoves(); }
 
-void TCopyQueue::LandRow(TPixel* line, int y) const {
-  if (WideMoves) {
-    LandRowWide(line, y);
-    return;
+// A run's copies are side by side in Active: they have the same rows and
+// follow one another in the queue, so no other copy comes between them.
+// Inlined into both landings, so that the wide one inlines its moves.
+template <bool Wide>
+[[gnu::always_inline]] inline void TCopyQueue::LandActive(TPixel* line, int y) const {
+  for (const TActiveCopy *a = Active.data(), *end = a + Active.size(); a != end;) {
+    TPixel* out = line + a->Left;
+    if (a->Run == 1) {
+      if constexpr (Wide) CopyPixelRowWide(out, a->SourceRow(y), a->Width);
+      else CopyPixelRow(out, a->SourceRow(y), a->Width);
+      ++a;
+      continue;
+    }
+    for (const TActiveCopy* last = a + a->Run; a != last; ++a, out += TileRowPixels) {
+      if constexpr (Wide) CopyTileRowWide(out, a->SourceRow(y));
+      else CopyTileRow(out, a->SourceRow(y));
+    }
   }
-  for (const TActiveCopy& a : Active) CopyPixelRow(line + a.Left, a.SourceRow(y), int(a.Width));
 }
 
-// Apart, so that only this loop is built for the wide moves.
-VARNOCK_WIDE_MOVES void TCopyQueue::LandRowWide(TPixel* line, int y) const {
-  for (const TActiveCopy& a : Active) CopyPixelRowWide(line + a.Left, a.SourceRow(y), int(a.Width));
+void TCopyQueue::LandRow(TPixel* line, int y) const {
+  if (WideMoves) LandRowWide(line, y);
+  else LandActive<false>(line, y);
 }
+
+// Apart, so that only this landing is built for the wide moves.
+VARNOCK_WIDE_MOVES void TCopyQueue::LandRowWide(TPixel* line, int y) const { LandActive<true>(line, y); }
 
 // Lands the row beside the real one and copies it over only when it
 // differs; answers whether it did.
@@ -149,14 +165,23 @@ bool TCopyQueue::LandRowIfChanged(TPixel* line, int y) {
   return true;
 }
 
-// The row copies starting on each row as lists in queue order; answers the
-// rows from the first copy's top to the last one's bottom.
+// Whether `next` continues the run of tile rows `row` is in (see RunLength);
+// both land in the destination being composed.
+bool TCopyQueue::ContinuesRun(const TRowCopy& row, const TRowCopy& next) {
+  return row.Width == TileRowPixels && next.Width == TileRowPixels && next.Left == row.Left + TileRowPixels &&
+         next.Top == row.Top && next.Bottom == row.Bottom;
+}
+
+// The row copies starting on each row as lists in queue order, and the
+// runs; answers the rows from the first copy's top to the last one's bottom.
 std::pair<int, int> TCopyQueue::LinkStarts(int height, const TRowCopies& rows) {
   FirstStarting.assign(size_t(height), NoRowCopy);
   NextStarting.resize(rows.size());
+  RunLength.resize(rows.size());
   int top = INT_MAX, bottom = INT_MIN;
   for (size_t i = rows.size(); i-- > 0;) {
     const TRowCopy& row = rows[i];
+    RunLength[i] = i + 1 < rows.size() && ContinuesRun(row, rows[i + 1]) ? RunLength[i + 1] + 1 : 1;
     NextStarting[i] = FirstStarting[size_t(row.Top)];
     FirstStarting[size_t(row.Top)] = uint32_t(i);
     top = std::min(top, row.Top);

@@ -72,8 +72,11 @@ class TCopyQueue {
   void FindSpan();
   void LandRow(TPixel* line, int y) const;
   void LandRowWide(TPixel* line, int y) const;
+  template <bool Wide>
+  void LandActive(TPixel* line, int y) const;
   bool LandRowIfChanged(TPixel* line, int y);
   std::pair<int, int> LinkStarts(int height, const TRowCopies& rows);
+  static bool ContinuesRun(const TRowCopy& row, const TRowCopy& next);
 
   // Far more than a frame's copies: a caller that never looks at what it
   // copies does not make the queue grow without end.
@@ -92,6 +95,14 @@ class TCopyQueue {
   static constexpr uint32_t NoRowCopy = UINT32_MAX;
   std::vector<uint32_t> FirstStarting;
   std::vector<uint32_t> NextStarting;
+  // Tile-wide copies queued one after the other into the same rows, each
+  // starting where the one before ends (a band of the map view's tiles),
+  // are a run: they join and leave the active copies together, side by
+  // side in queue order, and a row lands them without looking at where
+  // each goes or how wide it is. A frame's rows are some 17 000 tile rows,
+  // so every instruction left out of landing one counts. For each copy:
+  // the copies from it to the end of its run (1 for a copy on its own).
+  std::vector<uint32_t> RunLength;
   // The row copies landing on the current row, in queue order, with their
   // places among those being composed; rebuilt in Merged when copies join.
   // Landing a row is what a frame spends most of its time on, and it is
@@ -101,10 +112,12 @@ class TCopyQueue {
   struct TActiveCopy {
     // Left unset, so that sizing the merge buffer writes nothing.
     TActiveCopy() {}
-    TActiveCopy(const TRowCopy& row, uint32_t place);
+    TActiveCopy(const TRowCopy& row, uint32_t place, uint32_t run);
     intptr_t Origin;       // address of the source pixel for row 0
     intptr_t StrideBytes;  // from one source row to the next
-    intptr_t Left, Width;  // in the destination, in pixels
+    intptr_t Left;         // in the destination, in pixels
+    int Width;
+    uint32_t Run;  // see RunLength
     int Bottom;
     uint32_t Place;
     const TPixel* SourceRow(int y) const { return reinterpret_cast<const TPixel*>(Origin + y * StrideBytes); }

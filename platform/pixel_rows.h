@@ -15,11 +15,14 @@
 // The width of the editor's tiles, the row copied most often by far.
 constexpr int TileRowPixels = 25;
 
+// Copies one tile's row; `out` and `in` must not overlap. A size known
+// here becomes a few vector moves instead of a call.
+inline void CopyTileRow(TPixel* out, const TPixel* in) { std::memcpy(out, in, TileRowPixels * sizeof(TPixel)); }
+
 // Copies `count` pixels; `out` and `in` must not overlap.
 inline void CopyPixelRow(TPixel* out, const TPixel* in, int count) {
   if (count == TileRowPixels) [[likely]] {
-    // A size known here becomes a few vector moves instead of a call.
-    std::memcpy(out, in, TileRowPixels * sizeof(TPixel));
+    CopyTileRow(out, in);
     return;
   }
   if (count < 4) {
@@ -59,21 +62,14 @@ VARNOCK_WIDE_MOVES inline __m256i LoadWide(const char* from) {
   return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from));
 }
 
-// The same with 32-byte moves, for processors that have them. A tile's row
-// is a first and a last move that may overlap the two between, which are
-// stored on 32-byte boundaries (the pictures differ, so overlapping is
-// harmless). A store on such a boundary never straddles two cache lines,
-// and the destination's lines, not the moves, are what landing a frame
-// waits for: unaligned 32-byte stores straddle lines so often that they
-// land a frame slower than 16-byte ones.
-VARNOCK_WIDE_MOVES inline void CopyPixelRowWide(TPixel* out, const TPixel* in, int count) {
-  // Other rows (the tiles cut at the view's edges, the sector frame's
-  // sides) are a few a row: moving those the same way, in a loop, measured
-  // slower than the 16-byte copy.
-  if (count != TileRowPixels) [[unlikely]] {
-    CopyPixelRow(out, in, count);
-    return;
-  }
+// A tile's row with 32-byte moves, for processors that have them: a first
+// and a last move that may overlap the two between, which are stored on
+// 32-byte boundaries (the pictures differ, so overlapping is harmless). A
+// store on such a boundary never straddles two cache lines, and the
+// destination's lines, not the moves, are what landing a frame waits for:
+// unaligned 32-byte stores straddle lines so often that they land a frame
+// slower than 16-byte ones.
+VARNOCK_WIDE_MOVES inline void CopyTileRowWide(TPixel* out, const TPixel* in) {
   constexpr size_t Move = 32, Bytes = TileRowPixels * sizeof(TPixel);
   static_assert(Bytes > 3 * Move && Bytes <= 4 * Move);
   const char* from = reinterpret_cast<const char*>(in);
@@ -89,8 +85,19 @@ VARNOCK_WIDE_MOVES inline void CopyPixelRowWide(TPixel* out, const TPixel* in, i
   _mm256_store_si256(reinterpret_cast<__m256i*>(to + boundary + Move), third);
   _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + Bytes - Move), last);
 }
+
+// Any row the same way. Other rows than a tile's (the tiles cut at the
+// view's edges, the sector frame's sides) are a few a row: moving those
+// the same way, in a loop, measured slower than the 16-byte copy.
+VARNOCK_WIDE_MOVES inline void CopyPixelRowWide(TPixel* out, const TPixel* in, int count) {
+  if (count == TileRowPixels) [[likely]]
+    CopyTileRowWide(out, in);
+  else
+    CopyPixelRow(out, in, count);
+}
 #else
 #define VARNOCK_WIDE_MOVES
+inline void CopyTileRowWide(TPixel* out, const TPixel* in) { CopyTileRow(out, in); }
 inline void CopyPixelRowWide(TPixel* out, const TPixel* in, int count) { CopyPixelRow(out, in, count); }
 #endif
 

@@ -94,6 +94,48 @@ TEST(CopyQueue, TileRowsLandWholeAtEveryAlignmentWithWideMovesOrNarrow) {
   }
 }
 
+// Tile rows queued side by side into the same rows land as one run; every
+// way a run can end early must still give each copy its own place and
+// source: a copy from a source of another width, one a pixel apart, one
+// starting a row lower, one ending earlier, one cut narrower, another
+// destination in between, and a copy queued later over a run.
+TEST(CopyQueue, TileRowsSideBySideLandWhatCopyingOneAfterTheOtherGives) {
+  for (bool wide : {true, false}) {
+    TQueueFixture f;
+    f.Display.UseWideMoves(wide);
+    TModelled dest = f.Make(360, 40, 0x010101), other = f.Make(60, 40, 0x020202);
+    TModelled strip = f.Make(100, 25, 0), single = f.Make(25, 25, 0);
+    for (TModelled* source : {&strip, &single})
+      for (int y = 0; y < 25; ++y)
+        for (int x = 0; x < source->Expected.Width(); ++x) {
+          TPixel p = TPixel((source == &single) << 16 | y << 8 | x);
+          source->Surface->Pixels().Set(x, y, p);
+          source->Expected.Set(x, y, p);
+        }
+    auto tile = [&](int i) { return RectOfSize((i % 4) * 25, 0, 25, 25); };
+    // Twice, ten rows apart: a surface's first composition lands its rows
+    // beside them and compares, later ones land them in place.
+    for (int y : {2, 12}) {
+      int x = 3;
+      for (int i = 0; i < 4; ++i, x += 25) f.Copy(dest, {x, y}, strip, tile(i), false);
+      f.Copy(dest, {x, y}, single, {0, 0, 25, 25}, false);
+      f.Copy(dest, {x += 25, y}, strip, tile(1), false);
+      f.Copy(other, {5, y - 1}, strip, tile(2), false);
+      f.Copy(dest, {x += 25, y}, strip, tile(3), false);
+      f.Copy(dest, {x += 26, y}, strip, tile(0), false);
+      f.Copy(dest, {x += 25, y + 1}, strip, RectOfSize(25, 1, 25, 24), false);  // ends on the same row
+      f.Copy(dest, {x += 25, y}, strip, tile(2), false);
+      f.Copy(dest, {x += 25, y}, strip, RectOfSize(0, 0, 25, 20), false);  // ends earlier
+      f.Copy(dest, {x += 25, y}, strip, tile(3), false);
+      f.Copy(dest, {x += 25, y}, strip, RectOfSize(50, 0, 24, 25), false);  // cut narrower
+      f.Copy(dest, {x += 25, y}, strip, tile(1), false);  // a pixel apart from it, the last of the row
+      f.Copy(dest, {40, y + 8}, single, {3, 0, 20, 4}, false);
+      ExpectHolds(dest, (wide ? "with wide moves, row " : "with narrow moves, row ") + std::to_string(y));
+    }
+    ExpectHolds(other, "the other destination");
+  }
+}
+
 TEST(CopyQueue, ASourceChangedOrGoneAfterAQueuedCopyGaveItsPixelsAsTheyWere) {
   TQueueFixture f;
   TModelled dest = f.Make(10, 10, 0);

@@ -44,15 +44,21 @@ TEST(Landscape, ProtectedCodesNeverChangeAndObjectsAreWhole) {
   GenerateLandscape(map, random);
   for (int i = 0; i < MapCellCount; ++i) {
     uint8_t b = before[i];
-    if (b == 0 || (b >= 2 && b <= 13) || b == 26 || b == 27) ASSERT_EQ(map[i], b) << i;
+    if (b == 0 || (b >= 2 && b <= 13) || b == 26 || b == 27) {
+      ASSERT_EQ(map[i], b) << i;
+    }
   }
   // Every object part has its partners where the generator puts them.
   auto at = [&](int r, int c) { return (r < 0 || c < 0 || r > 98 || c > 98) ? -1 : int(map[r * 99 + c]); };
   for (int r = 0; r < 99; ++r)
     for (int c = 0; c < 99; ++c) {
       int code = at(r, c);
-      if (code == 29) EXPECT_EQ(at(r + 1, c), 28);
-      if (code == 34) EXPECT_EQ(at(r, c + 1), 35);
+      if (code == 29) {
+        EXPECT_EQ(at(r + 1, c), 28);
+      }
+      if (code == 34) {
+        EXPECT_EQ(at(r, c + 1), 35);
+      }
       if (code == 42) {
         EXPECT_EQ(at(r, c + 1), 43);
         EXPECT_EQ(at(r + 1, c), 40);

@@ -101,20 +101,29 @@ inline void CopyTileRowWide(TPixel* out, const TPixel* in) { CopyTileRow(out, in
 inline void CopyPixelRowWide(TPixel* out, const TPixel* in, int count) { CopyPixelRow(out, in, count); }
 #endif
 
-// Whether `count` pixels at `a` and `b` are the same.
+// Whether `count` pixels at `a` and `b` are the same. A row that differs
+// mostly does so from its first pixels on (the view was scrolled), so the
+// answer comes at the first 64 bytes that differ: comparing every row to
+// its end made a frame of the map view that compares take 120 to 230 us,
+// against 95 to 150 us answering early (and 66 us not comparing).
 inline bool SamePixelRow(const TPixel* a, const TPixel* b, int count) {
 #if defined(__SSE2__)
   if (count >= 4) {
-    __m128i diff = _mm_setzero_si128();
     auto differ = [&](int i) {
       __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i));
       __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i));
-      diff = _mm_or_si128(diff, _mm_xor_si128(x, y));
+      return _mm_xor_si128(x, y);
+    };
+    auto same = [](__m128i diff) {
+      return _mm_movemask_epi8(_mm_cmpeq_epi8(diff, _mm_setzero_si128())) == 0xFFFF;
     };
     int i = 0;
-    for (; i + 4 <= count; i += 4) differ(i);
-    if (i < count) differ(count - 4);
-    return _mm_movemask_epi8(_mm_cmpeq_epi8(diff, _mm_setzero_si128())) == 0xFFFF;
+    for (; i + 16 <= count; i += 16)
+      if (!same(_mm_or_si128(_mm_or_si128(differ(i), differ(i + 4)), _mm_or_si128(differ(i + 8), differ(i + 12)))))
+        return false;
+    for (; i + 4 <= count; i += 4)
+      if (!same(differ(i))) return false;
+    return i == count || same(differ(count - 4));
   }
 #endif
   for (int i = 0; i < count; ++i)

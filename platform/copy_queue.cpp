@@ -211,6 +211,7 @@ void TCopyQueue::ComposeRows(TPlatformSurface& dst, const TRowCopies& rows, int 
   bool compare = dst.PlainCompositions == 0;
   if (compare) Scratch.resize(size_t(out.Width()));
   else --dst.PlainCompositions;
+  int plainFrom = compare ? landBottom : landTop;  // rows from there on land uncompared
   int rowsChanged = 0;
   int leaving = INT_MAX;  // the first row after some active copy's last
   auto activeChanged = [&] {
@@ -229,7 +230,13 @@ void TCopyQueue::ComposeRows(TPlatformSurface& dst, const TRowCopies& rows, int 
         LandRow(out.Row(y), y);
       } else if (LandRowIfChanged(out.Row(y), y)) {
         dst.RowsWritten[size_t(y)] = 1;
-        ++rowsChanged;
+        // Every row so far changed: the view was scrolled, and comparing
+        // the rest would only cost.
+        if (++rowsChanged == y + 1 - landTop && rowsChanged == ComparedBeforeGivingUp) {
+          compare = false;
+          plainFrom = y + 1;
+          dst.PlainCompositions = PlainStretch;
+        }
       }
     }
     if (y + 1 == landBottom) break;
@@ -238,6 +245,6 @@ void TCopyQueue::ComposeRows(TPlatformSurface& dst, const TRowCopies& rows, int 
       activeChanged();
     }
   }
-  if (!compare) dst.PixelsChanged(landTop, landBottom);
+  if (plainFrom < landBottom) dst.PixelsChanged(plainFrom, landBottom);
   if (compare && rowsChanged * 2 > landBottom - landTop) dst.PlainCompositions = PlainStretch;
 }

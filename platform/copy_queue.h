@@ -84,6 +84,10 @@ class TCopyQueue {
   // Compositions without comparing after one that changed most rows: about
   // a second of frames while the view is scrolled.
   static constexpr int PlainStretch = 63;
+  // Rows of a composition that compares that all changed, after which the
+  // rest lands without comparing: more than a paint stroke changes at the
+  // top of a view (four rows of tiles).
+  static constexpr int ComparedBeforeGivingUp = 100;
   // Whether rows land with CopyPixelRowWide (see UseWideMoves).
   bool WideMoves;
   TRowCopies Rows;

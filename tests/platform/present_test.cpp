@@ -12,9 +12,11 @@
 
 namespace {
 
-constexpr int ViewW = 120, ViewH = 90, Tile = 25;
+constexpr int ViewW = 120, Tile = 25;
 
 struct TPresentFixture {
+  explicit TPresentFixture(int viewH = 90) : ViewH(viewH) { Build(); }
+  const int ViewH;
   TPlatformHarness H;
   TDisplay& Display = H.Manager.Display();
   std::unique_ptr<TRecordingWindow> Top = H.MakeTopLevel(RectOfSize(100, 50, 300, 200));
@@ -24,7 +26,7 @@ struct TPresentFixture {
   TPlatformSurfacePtr Primary, Back, Frame;
   std::vector<TPlatformSurfacePtr> Tiles;
 
-  TPresentFixture() {
+  void Build() {
     Sibling->Background = RGB(10, 200, 30);
     Sibling->SetVisible(false);
     EXPECT_EQ(Display.CreatePrimarySurface(Primary), DD_OK);
@@ -90,7 +92,7 @@ TEST(Present, TheScreenShowsTheBackSurfaceWhateverElseWroteOnEitherSide) {
       switch (below(24)) {
         case 0: map[size_t(below(24))] = below(4); break;  // one cell painted
         case 1: shift = {below(Tile), below(Tile)}; break;  // scrolled
-        case 2: cursor = {below(ViewW), below(ViewH)}; break;
+        case 2: cursor = {below(ViewW), below(f.ViewH)}; break;
         case 3: {  // a window painted over part of the top-level window
           TRect r = RectOfSize(below(300), below(200), 1 + below(80), 1 + below(80));
           f.Top->FramebufferToWrite(r).Fill(r, TPixel(random()));
@@ -102,15 +104,29 @@ TEST(Present, TheScreenShowsTheBackSurfaceWhateverElseWroteOnEitherSide) {
           f.H.Pump();
           break;
         case 6: f.Display.ColorFill(*f.Primary, TPixel(random())); break;
-        case 7: f.Back->Pixels().Set(below(ViewW), below(ViewH), TPixel(random())); break;
+        case 7: f.Back->Pixels().Set(below(ViewW), below(f.ViewH), TPixel(random())); break;
         default: break;
       }
       // A tick: the view, the cursor through the rows it covers, the present.
       f.Draw(map, shift);
-      f.Back->PixelsOfRows(cursor.Y, cursor.Y + 2).Fill(RectOfSize(cursor.X, cursor.Y, 20, 2).Intersect({0, 0, ViewW, ViewH}), 0xFFFFFF);
-      ASSERT_EQ(f.Display.Blt(*f.Primary, f.ScreenRect(), *f.Back, {0, 0, ViewW, ViewH}, false), DD_OK);
+      f.Back->PixelsOfRows(cursor.Y, cursor.Y + 2).Fill(RectOfSize(cursor.X, cursor.Y, 20, 2).Intersect({0, 0, ViewW, f.ViewH}), 0xFFFFFF);
+      ASSERT_EQ(f.Display.Blt(*f.Primary, f.ScreenRect(), *f.Back, {0, 0, ViewW, f.ViewH}, false), DD_OK);
       f.ExpectScreenShowsBack(when);
     }
+  }
+}
+
+// A view scrolled on every tick changes every row. A composition that
+// compares stops comparing once its first rows all changed; the rows it then
+// lands uncompared must still reach the screen.
+TEST(Present, RowsLandedAfterComparingStoppedReachTheScreen) {
+  TPresentFixture f(180);
+  std::vector<int> map{0, 1, 2, 3, 1, 2, 0, 3, 2, 0, 1, 3};
+  const TPoint shifts[] = {{3, 7}, {11, 2}, {20, 16}};
+  for (int tick = 0; tick < 200; ++tick) {
+    f.Draw(map, shifts[tick % 3]);
+    ASSERT_EQ(f.Display.Blt(*f.Primary, f.ScreenRect(), *f.Back, {0, 0, ViewW, f.ViewH}, false), DD_OK);
+    f.ExpectScreenShowsBack("tick " + std::to_string(tick));
   }
 }
 

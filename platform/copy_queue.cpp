@@ -235,7 +235,6 @@ void TCopyQueue::ComposeRows(TPlatformSurface& dst, const TRowCopies& rows, int 
         if (++rowsChanged == y + 1 - landTop && rowsChanged == ComparedBeforeGivingUp) {
           compare = false;
           plainFrom = y + 1;
-          dst.PlainCompositions = PlainStretch;
         }
       }
     }
@@ -246,5 +245,8 @@ void TCopyQueue::ComposeRows(TPlatformSurface& dst, const TRowCopies& rows, int 
     }
   }
   if (plainFrom < landBottom) dst.PixelsChanged(plainFrom, landBottom);
-  if (compare && rowsChanged * 2 > landBottom - landTop) dst.PlainCompositions = PlainStretch;
+  // Rows landed uncompared after comparing count as changed.
+  bool compared = plainFrom > landTop;
+  if (compared && (rowsChanged + landBottom - plainFrom) * 2 > landBottom - landTop)
+    dst.PlainCompositions = PlainStretch;
 }

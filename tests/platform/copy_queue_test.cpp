@@ -39,6 +39,17 @@ struct TQueueFixture {
         if (!keyed || source.At(x, y) != src.Key) dst.Expected.Set(to.X + x, to.Y + y, source.At(x, y));
   }
 
+  // Every pixel different, `tag` in the top byte: a pixel from the wrong
+  // place or picture shows.
+  void Pattern(TModelled& m, TPixel tag) {
+    TBitmap& pixels = m.Surface->Pixels();
+    for (int y = 0; y < pixels.Height(); ++y)
+      for (int x = 0; x < pixels.Width(); ++x) {
+        pixels.Set(x, y, tag << 16 | TPixel(y << 8 | x));
+        m.Expected.Set(x, y, tag << 16 | TPixel(y << 8 | x));
+      }
+  }
+
   void SetKey(TModelled& m, TPixel key) {
     m.Surface->SetColorKey(key);
     m.Key = key;
@@ -72,18 +83,14 @@ TEST(CopyQueue, LaterCopiesWinWhereTheyOverlapAndKeyedPixelsLeaveWhatIsBelow) {
 // A tile's row lands with moves on 32-byte boundaries of the destination
 // in between two that may overlap them: every place a row can start at
 // must give the row and leave its neighbours alone, with wide moves or
-// without. Every pixel differs, so a move from the wrong place shows.
+// without.
 TEST(CopyQueue, TileRowsLandWholeAtEveryAlignmentWithWideMovesOrNarrow) {
   for (bool wide : {true, false}) {
     TQueueFixture f;
     f.Display.UseWideMoves(wide);
     TModelled dest = f.Make(80, 12, 0x010101);
     TModelled tiles = f.Make(60, 25, 0);
-    for (int y = 0; y < 25; ++y)
-      for (int x = 0; x < 60; ++x) {
-        tiles.Surface->Pixels().Set(x, y, TPixel(y << 8 | x));
-        tiles.Expected.Set(x, y, TPixel(y << 8 | x));
-      }
+    f.Pattern(tiles, 0);
     // Nine places in a row cover every start within 32 bytes; source
     // columns move along too, and one copy is keyed (no key-coloured pixel).
     for (int x = 0; x < 9; ++x) {
@@ -105,13 +112,8 @@ TEST(CopyQueue, TileRowsSideBySideLandWhatCopyingOneAfterTheOtherGives) {
     f.Display.UseWideMoves(wide);
     TModelled dest = f.Make(360, 40, 0x010101), other = f.Make(60, 40, 0x020202);
     TModelled strip = f.Make(100, 25, 0), single = f.Make(25, 25, 0);
-    for (TModelled* source : {&strip, &single})
-      for (int y = 0; y < 25; ++y)
-        for (int x = 0; x < source->Expected.Width(); ++x) {
-          TPixel p = TPixel((source == &single) << 16 | y << 8 | x);
-          source->Surface->Pixels().Set(x, y, p);
-          source->Expected.Set(x, y, p);
-        }
+    f.Pattern(strip, 0);
+    f.Pattern(single, 1);
     auto tile = [&](int i) { return RectOfSize((i % 4) * 25, 0, 25, 25); };
     // Twice, ten rows apart: a surface's first composition lands its rows
     // beside them and compares, later ones land them in place.

@@ -15,7 +15,6 @@ namespace {
 constexpr int ViewW = 120, Tile = 25;
 
 struct TPresentFixture {
-  explicit TPresentFixture(int viewH = 90) : ViewH(viewH) { Build(); }
   const int ViewH;
   TPlatformHarness H;
   TDisplay& Display = H.Manager.Display();
@@ -26,7 +25,7 @@ struct TPresentFixture {
   TPlatformSurfacePtr Primary, Back, Frame;
   std::vector<TPlatformSurfacePtr> Tiles;
 
-  void Build() {
+  explicit TPresentFixture(int viewH = 90) : ViewH(viewH) {
     Sibling->Background = RGB(10, 200, 30);
     Sibling->SetVisible(false);
     EXPECT_EQ(Display.CreatePrimarySurface(Primary), DD_OK);

@@ -33,8 +33,10 @@ std::unique_ptr<TMain> CreateMainWindow(TApplication& application) {
 
 TMain::TMain(TApplication& application) : TForm(application, "Main", ClientWidth, ClientHeight) {
   SetCaption(MainCaption);
-  std::span<const uint8_t> icon = EmbeddedAsset("icon_48.png");
-  Icon = DecodePngArgb(std::vector<uint8_t>(icon.begin(), icon.end()));
+  for (const char* name : {"icon_16.png", "icon_32.png", "icon_48.png"}) {
+    std::span<const uint8_t> image = EmbeddedAsset(name);
+    Icon.push_back(DecodePngArgb(std::vector<uint8_t>(image.begin(), image.end())));
+  }
   CreateComponents();
   CreateControls();
   CreateMenu();

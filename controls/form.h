@@ -19,7 +19,8 @@ class TForm : public TWinControl {
   TApplication& App;
   TFont Font;
   // The window's picture on the desktop, 0xAARRGGBB; none when empty.
-  TBitmap Icon;
+  // The images of the window's icon, smallest first.
+  std::vector<TBitmap> Icon;
   TNotifyEvent OnCreate;
   TNotifyEvent OnPaint;
   // Closing the main form ends the program; other forms just hide.

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/bitmap.h"
 #include "platform/types.h"
@@ -55,7 +56,8 @@ class TBackend {
   virtual void SetCaption(TWindow& window) = 0;
   virtual void SetEnabled(TWindow& window, bool enabled) {}
   // The picture the desktop shows for the window; `argb` is 0xAARRGGBB.
-  virtual void SetIcon(TWindow& window, const TBitmap& argb) {}
+  // The images of one icon, 0xAARRGGBB, smallest first.
+  virtual void SetIcon(TWindow& window, const std::vector<TBitmap>& images) {}
   // The framebuffer of `window` changed inside `rect` (client coordinates).
   virtual void Present(TWindow& window, const TRect& rect) = 0;
   virtual void WaitVerticalBlank() = 0;

@@ -14,6 +14,7 @@
 #include "platform/messages.h"
 #include "platform/window.h"
 #include "platform/window_manager.h"
+#include "platform/x11_window_hints.h"
 
 namespace {
 
@@ -122,6 +123,14 @@ TSdlBackend::TSdlBackend() {
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0)
     throw std::runtime_error(std::string("Cannot open the display: ") + SDL_GetError());
+  // Without a desktop SDL settles for a driver that shows nothing (offscreen,
+  // dummy, a bare console), and the editor would wait for input that never comes.
+  std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if (driver != "x11" && driver != "wayland") {
+    SDL_Quit();
+    throw std::runtime_error("neither an X11 nor a Wayland display is reachable (DISPLAY and WAYLAND_DISPLAY"
+                             " unset or refused; video driver \"" + driver + "\")");
+  }
   SDL_StartTextInput();
 }
 
@@ -156,6 +165,7 @@ void TSdlBackend::ShowTopLevel(TWindow& window) {
   // Not resizable: window managers that ignore the flag still honour equal limits.
   SDL_SetWindowMinimumSize(handle, width, height);
   SDL_SetWindowMaximumSize(handle, width, height);
+  ApplyX11WindowHints(handle);
   TNative& native = Natives[SDL_GetWindowID(handle)];
   native.Window = &window;
   native.Handle = handle;
@@ -427,9 +437,11 @@ void TSdlBackend::TrackMove(TNative& native, int x, int y) {
   window.SetBounds(RectOfSize(x, y, window.Width(), window.Height()));
 }
 
-void TSdlBackend::SetIcon(TWindow& window, const TBitmap& argb) {
+void TSdlBackend::SetIcon(TWindow& window, const std::vector<TBitmap>& images) {
   TNative* native = NativeOf(window);
-  if (!native || argb.Width() == 0) return;
+  if (!native || images.empty() || SetX11WindowIcon(native->Handle, images)) return;
+  // Elsewhere SDL takes one image: the largest.
+  const TBitmap& argb = images.back();
   SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<TPixel*>(argb.Row(0)), argb.Width(), argb.Height(),
                                                          32, argb.Width() * 4, SDL_PIXELFORMAT_ARGB8888);
   if (!icon) return;

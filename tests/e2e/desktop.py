@@ -36,6 +36,14 @@ class Desktop:
         code, out = self.xdotool("search", "--onlyvisible", "--name", pattern)
         return [int(line) for line in out.split()] if code == 0 else []
 
+    def window_property(self, window, name):
+        """The text xprop prints for one property of the window."""
+        done = subprocess.run(["xprop", "-id", str(window), name], env=self.env, capture_output=True, text=True,
+                              timeout=30)
+        if done.returncode != 0:
+            raise E2EFailure("xprop %s of window %d failed: %s" % (name, window, done.stderr.strip()))
+        return done.stdout
+
     def wait_window(self, pattern, timeout=30):
         ids = wait_until(lambda: self.windows_named(pattern), timeout, "a window titled %r" % pattern)
         return ids[-1]

@@ -3,6 +3,7 @@ scroll, save, answer New each way, open the file again, generate, quit.
 Every step ends in a check of what the screen or the disk shows."""
 
 import os
+import re
 
 import editor_layout as L
 import map_text
@@ -100,7 +101,19 @@ class EditorScenario:
         self.open_menu_item("Создать")
         confirm = self.desk.wait_window("^%s$" % L.CONFIRM_TITLE, WAIT)
         self.desk.wait_active(confirm, "the Confirm question", WAIT)
+        self.check_window_hints(confirm, "the Confirm question")
         return confirm
+
+    def check_window_hints(self, window, what):
+        """A title bar and a border, moving the only action asked for (the
+        Motif hints: flags functions+decorations, functions move, decorations
+        border+title), and the application's class."""
+        motif = self.desk.window_property(window, "_MOTIF_WM_HINTS")
+        if "= 0x3, 0x4, 0xa, 0x0, 0x0" not in motif:
+            raise E2EFailure("%s asks the window manager for %r" % (what, motif.strip()))
+        klass = self.desk.window_property(window, "WM_CLASS")
+        if '= "varnock", "Varnock"' not in klass:
+            raise E2EFailure("%s has the class %r" % (what, klass.strip()))
 
     # ---- the steps ----
 
@@ -118,6 +131,10 @@ class EditorScenario:
         lime = picture.area(*L.PALETTE).count(L.LIME)
         if lime:
             raise E2EFailure("palette shows %d frame pixels before any pick" % lime)
+        self.check_window_hints(self.window, "the main window")
+        icons = re.findall(r"Icon \((\d+) x \d+\)", self.desk.window_property(self.window, "_NET_WM_ICON"))
+        if icons != ["16", "32", "48"]:
+            raise E2EFailure("the window's icon has the images %s, not 16, 32 and 48" % icons)
 
     def status_texts(self):
         def panels(picture):

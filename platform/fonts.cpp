@@ -27,6 +27,26 @@ constexpr const char* FallbackFile = "/usr/share/fonts/truetype/dejavu/DejaVuSan
 constexpr int MaxPixelHeight = 1000;
 constexpr char32_t Replacement = 0xFFFD;
 
+// The layout names Windows faces that Linux does not have. Fontconfig maps
+// "Arial" to its metric twin, Liberation Sans, but "MS Sans Serif" and
+// "Tahoma" to its default, DejaVu Sans, whose glyphs run some 15 % wider:
+// "Ячейка X/Y:  98/98" then overflows its 100-pixel status panel. Liberation
+// Sans is close enough to both that every text fits where it was laid out.
+struct TLookAlike {
+  const char* Family;
+  const char* Installed;
+};
+constexpr TLookAlike LookAlikes[] = {
+    {"MS Sans Serif", "Liberation Sans"},
+    {"Tahoma", "Liberation Sans"},
+};
+
+std::string LookAlikeOf(const std::string& family) {
+  for (const TLookAlike& lookAlike : LookAlikes)
+    if (family == lookAlike.Family) return lookAlike.Installed;
+  return family;
+}
+
 struct TFaceChoice {
   std::string File;
   int Index = 0;
@@ -140,7 +160,8 @@ TFaceChoice TFontEngine::TImpl::AskFontconfig(const std::string& family, bool bo
   // Built field by field rather than with FcNameParse, which would read a
   // '-' or ':' inside the family name as size or property syntax.
   FcPattern* pattern = FcPatternCreate();
-  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+  std::string asked = LookAlikeOf(family);
+  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(asked.c_str()));
   FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
   FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
   FcConfigSubstitute(nullptr, pattern, FcMatchPattern);

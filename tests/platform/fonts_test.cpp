@@ -90,9 +90,9 @@ TEST(FontResolution, FamiliesMapToTheInstalledSubstitutes) {
     bool Bold;
     const char* Expected;
   } cases[] = {
-      {"MS Sans Serif", false, "DejaVu Sans"},
-      {"MS Sans Serif", true, "DejaVu Sans"},
-      {"Tahoma", false, "DejaVu Sans"},
+      {"MS Sans Serif", false, "Liberation Sans"},
+      {"MS Sans Serif", true, "Liberation Sans"},
+      {"Tahoma", false, "Liberation Sans"},
       {"Arial", false, "Liberation Sans"},
       {"Arial", true, "Liberation Sans"},
   };

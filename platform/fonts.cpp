@@ -32,6 +32,8 @@ constexpr char32_t Replacement = 0xFFFD;
 // "Tahoma" to its default, DejaVu Sans, whose glyphs run some 15 % wider:
 // "Ячейка X/Y:  98/98" then overflows its 100-pixel status panel. Liberation
 // Sans is close enough to both that every text fits where it was laid out.
+// Only the regular weight: nothing is laid out in their bold, and Liberation
+// Sans Bold at 11 pixels hints its descenders a pixel below its own cell.
 struct TLookAlike {
   const char* Family;
   const char* Installed;
@@ -41,9 +43,9 @@ constexpr TLookAlike LookAlikes[] = {
     {"Tahoma", "Liberation Sans"},
 };
 
-std::string LookAlikeOf(const std::string& family) {
+std::string LookAlikeOf(const std::string& family, bool bold) {
   for (const TLookAlike& lookAlike : LookAlikes)
-    if (family == lookAlike.Family) return lookAlike.Installed;
+    if (!bold && family == lookAlike.Family) return lookAlike.Installed;
   return family;
 }
 
@@ -160,7 +162,7 @@ TFaceChoice TFontEngine::TImpl::AskFontconfig(const std::string& family, bool bo
   // Built field by field rather than with FcNameParse, which would read a
   // '-' or ':' inside the family name as size or property syntax.
   FcPattern* pattern = FcPatternCreate();
-  std::string asked = LookAlikeOf(family);
+  std::string asked = LookAlikeOf(family, bold);
   FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(asked.c_str()));
   FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
   FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);

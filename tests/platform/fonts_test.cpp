@@ -91,7 +91,7 @@ TEST(FontResolution, FamiliesMapToTheInstalledSubstitutes) {
     const char* Expected;
   } cases[] = {
       {"MS Sans Serif", false, "Liberation Sans"},
-      {"MS Sans Serif", true, "Liberation Sans"},
+      {"MS Sans Serif", true, "DejaVu Sans"},
       {"Tahoma", false, "Liberation Sans"},
       {"Arial", false, "Liberation Sans"},
       {"Arial", true, "Liberation Sans"},

@@ -77,7 +77,8 @@ bool TApplication::IsShortCut(const TMessage& message) {
   // The form that holds the keyboard's target gets the key first.
   auto* form = dynamic_cast<TForm*>(&message.Window->TopLevel());
   if (!form || !form->AcceptsInput()) return false;
-  return form->IsShortCut(int(message.WParam), ShiftOf(message.Keys) & (ssShift | ssCtrl | ssAlt));
+  TShiftState shift = ShiftOf(message.Keys) & (ssShift | ssCtrl | ssAlt);
+  return form->IsShortCut(int(message.WParam), shift) || form->DialogKey(int(message.WParam), shift);
 }
 
 void TApplication::Idle() {

@@ -1,5 +1,8 @@
 #include "controls/form.h"
 
+#include <algorithm>
+#include <functional>
+
 #include "controls/theme.h"
 
 TForm::TForm(TApplication& application, std::string name, int clientWidth, int clientHeight)
@@ -19,6 +22,28 @@ void TForm::Show() {
   }
   SetVisible(true);
   if (Native && !Icon.empty()) Manager().Backend().SetIcon(*this, Icon);
+}
+
+bool TForm::DialogKey(int key, TShiftState shift) {
+  if (key != VK_TAB || (shift & (ssCtrl | ssAlt))) return false;
+  // Tab stops in creation order, the order the layout lists them in.
+  std::vector<TWinControl*> stops;
+  std::function<void(TWindow&)> collect = [&](TWindow& window) {
+    for (TWindow* child : window.Children()) {
+      auto* control = dynamic_cast<TWinControl*>(child);
+      if (control && control->TabStop && control->AcceptsInput()) stops.push_back(control);
+      collect(*child);
+    }
+  };
+  collect(*this);
+  if (stops.empty()) return true;
+  auto focused = std::find_if(stops.begin(), stops.end(), [](TWinControl* c) { return c->Focused(); });
+  ptrdiff_t count = ptrdiff_t(stops.size()), at = focused - stops.begin();
+  bool back = shift & ssShift;
+  // With no tab stop focused, Tab starts at the first and Shift+Tab at the last.
+  ptrdiff_t next = focused == stops.end() ? (back ? count - 1 : 0) : (at + (back ? count - 1 : 1)) % count;
+  Manager().SetFocus(stops[size_t(next)]);
+  return true;
 }
 
 void TForm::Close() {

@@ -18,8 +18,8 @@ class TForm : public TWinControl {
 
   TApplication& App;
   TFont Font;
-  // The window's picture on the desktop, 0xAARRGGBB; none when empty.
-  // The images of the window's icon, smallest first.
+  // The images of the window's picture on the desktop, 0xAARRGGBB,
+  // smallest first; none when empty.
   std::vector<TBitmap> Icon;
   TNotifyEvent OnCreate;
   TNotifyEvent OnPaint;
@@ -33,6 +33,9 @@ class TForm : public TWinControl {
   void Close();
   // The form's menu short cuts; true when one of them took the key.
   virtual bool IsShortCut(int key, TShiftState shift) { return false; }
+  // Keys that move about the form, after the short cuts had them: Tab and
+  // Shift+Tab move the focus among its tab stops. True when taken.
+  bool DialogKey(int key, TShiftState shift);
   // The idle pass refreshes the state of the form's actions.
   virtual void UpdateActions() {}
 

@@ -19,10 +19,27 @@ class TApplication::THiddenWindow : public TWindow {
 TApplication::TApplication(TBackend& backend, TDialogs& dialogs) : Manager(backend), Dialogs(dialogs) {
   HiddenWindow = std::make_unique<THiddenWindow>(*this);
   Application = this;
+  Dialogs.WhileOpen = [this] { DispatchTimersAndPaints(); };
 }
 
 TApplication::~TApplication() {
+  Dialogs.WhileOpen = nullptr;
   if (Application == this) Application = nullptr;
+}
+
+void TApplication::DispatchTimersAndPaints() {
+  // An error box raised by a timer handler runs this again from its own loop.
+  if (InDialogLoop) return;
+  InDialogLoop = true;
+  TMessage message;
+  while (Manager.PeekTimerOrPaint(message)) {
+    try {
+      Manager.DispatchMessage(message);
+    } catch (...) {
+      HandleException();
+    }
+  }
+  InDialogLoop = false;
 }
 
 TWindow& TApplication::Handle() { return *HiddenWindow; }

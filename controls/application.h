@@ -48,6 +48,10 @@ class TApplication {
   void ShowException(const std::string& message);
   // Reports the exception being handled (call it inside a catch block).
   void HandleException();
+  // What the system's own modal loop does for the program while one of its
+  // dialogs is open: the due timers and the paints. No idle pass runs, so
+  // no frames are drawn; input waits, and the program's windows are disabled.
+  void DispatchTimersAndPaints();
   // How many idle passes ran; tools and tests look at it.
   long IdlePasses = 0;
 
@@ -61,6 +65,7 @@ class TApplication {
   TIdleHook IdleHook;
   std::vector<std::pair<int, TMessageFilter>> Filters;
   int NextFilterId = 1;
+  bool InDialogLoop = false;
 };
 
 extern TApplication* Application;

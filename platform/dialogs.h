@@ -1,6 +1,7 @@
 #pragma once
 // The dialogs the editor asks the system for: choosing a file to open or to
 // save, and the message box. Tests answer them from a script.
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -28,4 +29,8 @@ class TDialogs {
   // A modal box with one OK button.
   virtual void MessageBox(TWindow* owner, const std::string& text, const std::string& title,
                           TMessageIcon icon) = 0;
+
+  // Called every few tens of milliseconds while a dialog is open, so that the
+  // program's timers and paints go on meanwhile (its windows take no input).
+  std::function<void()> WhileOpen;
 };

@@ -1,6 +1,7 @@
 #include "platform/gtk_dialogs.h"
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -164,7 +165,8 @@ void DropEditorInput() {
 // answering the window system, which takes a silent window for a hung one.
 class TEditorKeeper {
  public:
-  explicit TEditorKeeper(SDL_Window* editor) : Editor(editor), EditorId(SDL_GetWindowID(editor)) {
+  TEditorKeeper(SDL_Window* editor, std::function<void()> whileOpen)
+      : Editor(editor), EditorId(SDL_GetWindowID(editor)), WhileOpen(std::move(whileOpen)) {
     SDL_AddEventWatch(Watch, this);
     Timer = g_timeout_add(50, Tick, this);
     // The editor may still show a dialog closed just before this one.
@@ -188,6 +190,7 @@ class TEditorKeeper {
   static gboolean Tick(gpointer data) {
     auto* self = static_cast<TEditorKeeper*>(data);
     DropEditorInput();
+    if (self->WhileOpen) self->WhileOpen();
     // Drawn here, not in Watch: that runs inside SDL's event pump.
     if (self->Exposed) SDL_UpdateWindowSurface(self->Editor);
     self->Exposed = false;
@@ -196,6 +199,7 @@ class TEditorKeeper {
 
   SDL_Window* Editor;
   uint32_t EditorId;
+  std::function<void()> WhileOpen;
   bool Exposed = false;
   guint Timer = 0;
 };
@@ -204,7 +208,8 @@ class TEditorKeeper {
 // gone from the screen when this ends, the editor's window active again.
 class TModalDialog {
  public:
-  TModalDialog(GtkWidget* dialog, TWindow* owner) : Dialog(dialog), Editor(EditorWindow(owner)) {
+  TModalDialog(GtkWidget* dialog, TWindow* owner, const std::function<void()>& whileOpen)
+      : Dialog(dialog), Editor(EditorWindow(owner)) {
     // A capture held by one of our windows would keep the mouse from the dialog.
     if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_CaptureMouse(SDL_FALSE);
     gtk_window_set_modal(GTK_WINDOW(Dialog), TRUE);
@@ -213,7 +218,7 @@ class TModalDialog {
     // Without this a click on the editor raises it over the dialog.
     if (Foreign) gdk_window_set_transient_for(gtk_widget_get_window(Dialog), Foreign);
     PlaceDialog(GTK_WINDOW(Dialog), Foreign);
-    if (Editor) Keeper.emplace(Editor);
+    if (Editor) Keeper.emplace(Editor, whileOpen);
   }
   ~TModalDialog() {
     gtk_widget_destroy(Dialog);
@@ -305,7 +310,8 @@ GtkWidget* NewFileDialog(const TFileDialogSettings& settings, bool save) {
 }
 
 std::optional<std::string> RunFileDialog(TWindow* owner, const TFileDialogSettings& settings,
-                                         const std::string& fileName, bool save) {
+                                         const std::string& fileName, bool save,
+                                         const std::function<void()>& whileOpen) {
   if (!TGtkDialogs::Ready()) {
     std::fprintf(stderr, "varnock: no file dialog without a display\n");
     return std::nullopt;
@@ -313,7 +319,7 @@ std::optional<std::string> RunFileDialog(TWindow* owner, const TFileDialogSettin
   GtkWidget* dialog = NewFileDialog(settings, save);
   GtkFileChooser* chooser = GTK_FILE_CHOOSER(dialog);
   PreFill(chooser, settings, fileName, AddFilters(chooser, settings));
-  TModalDialog modal(dialog, owner);
+  TModalDialog modal(dialog, owner, whileOpen);
   if (modal.Run() != GTK_RESPONSE_ACCEPT) return std::nullopt;
   gchar* chosen = gtk_file_chooser_get_filename(chooser);
   if (!chosen) return std::nullopt;
@@ -376,12 +382,12 @@ bool TGtkDialogs::Ready() {
 
 std::optional<std::string> TGtkDialogs::OpenFileName(TWindow* owner, const TFileDialogSettings& settings,
                                                      const std::string& fileName) {
-  return RunFileDialog(owner, settings, fileName, false);
+  return RunFileDialog(owner, settings, fileName, false, WhileOpen);
 }
 
 std::optional<std::string> TGtkDialogs::SaveFileName(TWindow* owner, const TFileDialogSettings& settings,
                                                      const std::string& fileName) {
-  return RunFileDialog(owner, settings, fileName, true);
+  return RunFileDialog(owner, settings, fileName, true, WhileOpen);
 }
 
 void TGtkDialogs::MessageBox(TWindow* owner, const std::string& text, const std::string& title,
@@ -391,6 +397,6 @@ void TGtkDialogs::MessageBox(TWindow* owner, const std::string& text, const std:
     std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
     return;
   }
-  TModalDialog modal(NewMessageDialog(text, title, icon), owner);
+  TModalDialog modal(NewMessageDialog(text, title, icon), owner, WhileOpen);
   modal.Run();
 }

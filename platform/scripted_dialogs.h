@@ -2,6 +2,7 @@
 // Dialogs answered from a script: tests queue the user's answers and read
 // back what was asked.
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,6 +34,8 @@ class TScriptedDialogs : public TDialogs {
   std::deque<std::optional<std::string>> FileAnswers;
   std::vector<TFileRequest> FileRequests;
   std::vector<TMessageRequest> Messages;
+  // What happens while the user looks at a dialog, before it is answered.
+  std::function<void()> WhileShown;
 
  private:
   std::optional<std::string> Answer();

@@ -8,11 +8,13 @@
 
 std::optional<std::string> TSdlDialogs::OpenFileName(TWindow* owner, const TFileDialogSettings& settings,
                                                      const std::string& fileName) {
+  Gtk.WhileOpen = WhileOpen;
   return Gtk.OpenFileName(owner, settings, fileName);
 }
 
 std::optional<std::string> TSdlDialogs::SaveFileName(TWindow* owner, const TFileDialogSettings& settings,
                                                      const std::string& fileName) {
+  Gtk.WhileOpen = WhileOpen;
   return Gtk.SaveFileName(owner, settings, fileName);
 }
 
@@ -31,6 +33,7 @@ uint32_t MessageBoxFlagsOf(TMessageIcon icon) {
 void TSdlDialogs::MessageBox(TWindow* owner, const std::string& text, const std::string& title,
                              TMessageIcon icon) {
   if (TGtkDialogs::Ready()) {
+    Gtk.WhileOpen = WhileOpen;
     Gtk.MessageBox(owner, text, title, icon);
     return;
   }

@@ -31,6 +31,8 @@ class TWindowManager {
 
   // The queue.
   bool PeekMessage(TMessage& message);
+  // The next due timer or paint only; posted messages and input wait.
+  bool PeekTimerOrPaint(TMessage& message) { return TakeTimer(message) || TakePaint(message); }
   void WaitMessage();
   intptr_t DispatchMessage(TMessage& message);
   void PostMessage(TWindow* window, uint32_t msg, intptr_t wParam = 0, intptr_t lParam = 0);

@@ -77,17 +77,20 @@ int TFileReplacement::HoldTarget(const std::string& fileName) {
 int TFileReplacement::StartTemporary() {
   ClearStaleTemporaries(Folder, Base);
   int result = CreateTemporaryFile(Folder, Base, Temp);
-  if (result == ErrorSuccess && Held != NoFileHandle) {
-    result = CopyFileMode(Held, Temp.Handle);
-    // A new file that cannot be given the target's owner, group or mode
-    // would change them: the target is written in place instead.
-    if (result == ErrorSuccess && !SameOwnerAndMode(Held, Temp.Handle)) GoInPlace();
-  }
+  // A new file that cannot be given the target's owner, group or mode would
+  // change them: the target is written in place instead.
+  if (result == ErrorSuccess && Held != NoFileHandle && !TakesTargetMode()) GoInPlace();
   if (result != ErrorSuccess && Held != NoFileHandle && InPlaceAvoids(result)) {
     GoInPlace();
     result = ErrorSuccess;
   }
   return result;
+}
+
+// Only root may give a file away, and a write by anyone else clears the
+// set-ID bits, so this is asked again after the last write.
+bool TFileReplacement::TakesTargetMode() {
+  return CopyFileMode(Held, Temp.Handle) == ErrorSuccess && SameOwnerAndMode(Held, Temp.Handle);
 }
 
 void TFileReplacement::GoInPlace() {
@@ -110,6 +113,7 @@ int TFileReplacement::Write(const void* bytes, size_t count) {
 }
 
 int TFileReplacement::Commit() {
+  if (!InPlace && Held != NoFileHandle && !TakesTargetMode()) GoInPlace();
   int result = InPlace ? ErrorSuccess : CommitAtomic();
   if (result != ErrorSuccess && Held != NoFileHandle && InPlaceAvoids(result)) GoInPlace();
   if (InPlace) result = CommitInPlace();

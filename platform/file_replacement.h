@@ -59,6 +59,7 @@ class TFileReplacement {
  private:
   int HoldTarget(const std::string& fileName);
   int StartTemporary();
+  bool TakesTargetMode();
   int CommitAtomic();
   int CommitInPlace();
   void GoInPlace();

@@ -145,14 +145,16 @@ int TFileReplacement::CommitAtomic() {
 // after the reservation.
 int TFileReplacement::CommitInPlace() {
   int64_t size = int64_t(Content.size());
+  struct stat before;
+  bool shrinks = fstat(Held, &before) != 0 || before.st_size > size;
   int result = ReserveFileSpace(Held, size);
   if (result == ErrorSuccess && lseek(Held, 0, SEEK_SET) != 0) result = ErrorFromErrno(errno, {});
   if (result == ErrorSuccess) result = WriteToFile(Held, Content.data(), Content.size());
   if (result == ErrorSuccess && SyncToDisk) result = FlushFileToDisk(Held);
   // Cut after the flush: a crash in between leaves the whole new content with
   // old bytes after it, which a reader of the map never reaches.
-  if (result == ErrorSuccess) result = CutFile(Held, size);
-  if (result == ErrorSuccess && SyncToDisk) result = FlushFileToDisk(Held);
+  if (result == ErrorSuccess && shrinks) result = CutFile(Held, size);
+  if (result == ErrorSuccess && shrinks && SyncToDisk) result = FlushFileToDisk(Held);
   return result;
 }
 

@@ -1,7 +1,9 @@
 // Saving and loading a whole map, each as a ratio to its floor measured in
 // the same run: the same 39402 bytes written or read with one plain system
 // call. Every operation here, floors included, opens and closes its file,
-// as a save or load must. Also: how much of a save is the wait for the disk.
+// as a save or load must. A save is measured on both of its paths, the
+// atomic one (a new file renamed over the old) and the one in place (the old
+// file written over), each with how much of it is the wait for the disk.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -89,14 +91,16 @@ void BM_FloorRead(benchmark::State& state) {
   }
 }
 
-void Save(benchmark::State& state, bool sync) {
+void Save(benchmark::State& state, bool sync, bool inPlace) {
   const TMapCells grid = BenchMap();
   const std::string name = FileName("save.vnkmap");
-  for (auto _ : state) WriteMapFile(name, grid, {}, TWriteOptions{sync});
+  for (auto _ : state) WriteMapFile(name, grid, {}, TWriteOptions{sync, inPlace});
 }
 
-void BM_Save(benchmark::State& state) { Save(state, true); }
-void BM_SaveWithoutSync(benchmark::State& state) { Save(state, false); }
+void BM_Save(benchmark::State& state) { Save(state, true, false); }
+void BM_SaveWithoutSync(benchmark::State& state) { Save(state, false, false); }
+void BM_SaveInPlace(benchmark::State& state) { Save(state, true, true); }
+void BM_SaveInPlaceWithoutSync(benchmark::State& state) { Save(state, false, true); }
 
 void BM_Load(benchmark::State& state) {
   MapBytes();
@@ -112,11 +116,40 @@ BENCHMARK(BM_FloorWrite)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FloorWriteSynced)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Save)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SaveWithoutSync)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveInPlace)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveInPlaceWithoutSync)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FloorRead)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Load)->Unit(benchmark::kMicrosecond);
 
-void PrintRatio(const TRatioReporter& r, const char* what, const char* measured, const char* floor) {
-  if (auto ratio = r.Ratio(measured, floor)) std::printf("%-44s %8.2f x %s\n", what, *ratio, floor);
+std::string RatioText(const TRatioReporter& r, const char* measured, const char* floor) {
+  auto ratio = r.Ratio(measured, floor);
+  char text[32] = "-";
+  if (ratio) std::snprintf(text, sizeof text, "%.2f x", *ratio);
+  return text;
+}
+
+// How much of a save is the wait for the disk: the difference to the same
+// save without it.
+std::string FlushShareText(const TRatioReporter& r, const char* synced, const char* unsynced) {
+  auto slow = r.Time(synced), fast = r.Time(unsynced);
+  char text[32] = "-";
+  if (slow && fast && *slow > 0) std::snprintf(text, sizeof text, "%.1f %%", 100.0 * (*slow - *fast) / *slow);
+  return text;
+}
+
+void PrintRow(const char* what, const std::string& atomic, const std::string& inPlace, const char* floor) {
+  std::printf("%-36s %12s %12s   %s\n", what, atomic.c_str(), inPlace.c_str(), floor);
+}
+
+void PrintSummary(const TRatioReporter& r) {
+  PrintRow("", "atomic", "in place", "");
+  PrintRow("save, waiting for the disk:", RatioText(r, "BM_Save", "BM_FloorWriteSynced"),
+           RatioText(r, "BM_SaveInPlace", "BM_FloorWriteSynced"), "BM_FloorWriteSynced");
+  PrintRow("save, not waiting for the disk:", RatioText(r, "BM_SaveWithoutSync", "BM_FloorWrite"),
+           RatioText(r, "BM_SaveInPlaceWithoutSync", "BM_FloorWrite"), "BM_FloorWrite");
+  PrintRow("share spent waiting for the disk:", FlushShareText(r, "BM_Save", "BM_SaveWithoutSync"),
+           FlushShareText(r, "BM_SaveInPlace", "BM_SaveInPlaceWithoutSync"), "");
+  PrintRow("load:", RatioText(r, "BM_Load", "BM_FloorRead"), "", "BM_FloorRead");
 }
 
 }  // namespace
@@ -127,13 +160,7 @@ int main(int argc, char** argv) {
   TRatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   std::printf("\n");
-  PrintRatio(reporter, "save, waiting for the disk:", "BM_Save", "BM_FloorWriteSynced");
-  PrintRatio(reporter, "save, not waiting for the disk:", "BM_SaveWithoutSync", "BM_FloorWrite");
-  PrintRatio(reporter, "load:", "BM_Load", "BM_FloorRead");
-  auto save = reporter.Seconds.find("BM_Save"), fast = reporter.Seconds.find("BM_SaveWithoutSync");
-  if (save != reporter.Seconds.end() && fast != reporter.Seconds.end() && save->second > 0)
-    std::printf("%-44s %8.1f %%\n", "share of a save spent waiting for the disk:",
-                100.0 * (save->second - fast->second) / save->second);
+  PrintSummary(reporter);
   benchmark::Shutdown();
   return 0;
 }

@@ -1,5 +1,7 @@
 #include "map/in_out_error.h"
 
+#include "platform/file_errors.h"
+
 namespace {
 
 // One per thread, so that a file operation on one thread never raises on
@@ -35,7 +37,10 @@ int PendingInOutError() { return PendingCode; }
 std::string InOutErrorMessage(int code) {
   for (const TCodeMessage& m : Messages)
     if (m.Code == code) return m.Message;
-  return "I/O error " + std::to_string(code);
+  // A number that carries an errno means nothing to anyone: the system's own
+  // words for it follow.
+  std::string text = SystemErrorText(code);
+  return "I/O error " + std::to_string(code) + (text.empty() ? "" : " (" + text + ")");
 }
 
 void CheckInOut() {

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "map/map_grid.h"
+#include "platform/files.h"
 
 // Runs after each of the 99 rows, to advance a progress display.
 using TRowCallback = std::function<void()>;
@@ -29,10 +30,16 @@ void ReadMapFile(const std::string& fileName, TMapCells& grid, const TRowCallbac
 // result, `map = LoadMapFile(...)` may be built in place in `map`, and a
 // failure half-way would leave it half-overwritten.)
 void LoadMapFile(const std::string& fileName, TMapCells& loaded, const TRowCallback& afterRow);
+// The same from a handle that is open already, such as standard input, which
+// may be a pipe or a terminal; the handle stays open.
+void LoadMapStream(TFileHandle stream, TMapCells& loaded);
 
 struct TWriteOptions {
   // Only the benchmark turns it off, to weigh the wait for the disk.
   bool SyncToDisk = true;
+  // Only the benchmark sets it, to weigh writing into the file itself (the
+  // path a save takes where replacing the file would lose something).
+  bool InPlace = false;
 };
 
 // Writes the map, with the error check after every field and line end. The
@@ -40,3 +47,6 @@ struct TWriteOptions {
 // what it held before (or does not exist, if it did not). Throws EInOutError.
 void WriteMapFile(const std::string& fileName, const TMapCells& grid, const TRowCallback& afterRow,
                   const TWriteOptions& options = {});
+// The map's bytes to a handle that is open already, such as standard output,
+// written as they come; nothing is replaced, and the handle stays open.
+void WriteMapStream(TFileHandle stream, const TMapCells& grid);

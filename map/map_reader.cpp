@@ -14,10 +14,7 @@ void ReadRows(TTextChannel& channel, TMapCells& grid, const TRowCallback& afterR
   }
 }
 
-}  // namespace
-
-void ReadMapFile(const std::string& fileName, TMapCells& grid, const TRowCallback& afterRow) {
-  TTextChannel channel(fileName);
+void ReadChannel(TTextChannel& channel, TMapCells& grid, const TRowCallback& afterRow) {
   channel.OpenForReading();
   CheckInOut();
   try {
@@ -32,8 +29,22 @@ void ReadMapFile(const std::string& fileName, TMapCells& grid, const TRowCallbac
   CheckInOut();
 }
 
+}  // namespace
+
+void ReadMapFile(const std::string& fileName, TMapCells& grid, const TRowCallback& afterRow) {
+  TTextChannel channel(fileName);
+  ReadChannel(channel, grid, afterRow);
+}
+
 void LoadMapFile(const std::string& fileName, TMapCells& loaded, const TRowCallback& afterRow) {
   TMapCells scratch{};
   ReadMapFile(fileName, scratch, afterRow);
+  loaded = scratch;
+}
+
+void LoadMapStream(TFileHandle stream, TMapCells& loaded) {
+  TTextChannel channel(stream);
+  TMapCells scratch{};
+  ReadChannel(channel, scratch, {});
   loaded = scratch;
 }

@@ -18,12 +18,7 @@ void WriteRows(TTextChannel& channel, const TMapCells& grid, const TRowCallback&
   }
 }
 
-}  // namespace
-
-void WriteMapFile(const std::string& fileName, const TMapCells& grid, const TRowCallback& afterRow,
-                  const TWriteOptions& options) {
-  TTextChannel channel(fileName);
-  channel.SyncOnClose = options.SyncToDisk;
+void WriteChannel(TTextChannel& channel, const TMapCells& grid, const TRowCallback& afterRow) {
   channel.OpenForWriting();
   CheckInOut();
   try {
@@ -36,4 +31,19 @@ void WriteMapFile(const std::string& fileName, const TMapCells& grid, const TRow
   }
   channel.Close();
   CheckInOut();
+}
+
+}  // namespace
+
+void WriteMapFile(const std::string& fileName, const TMapCells& grid, const TRowCallback& afterRow,
+                  const TWriteOptions& options) {
+  TTextChannel channel(fileName);
+  channel.SyncOnClose = options.SyncToDisk;
+  channel.InPlace = options.InPlace;
+  WriteChannel(channel, grid, afterRow);
+}
+
+void WriteMapStream(TFileHandle stream, const TMapCells& grid) {
+  TTextChannel channel(stream);
+  WriteChannel(channel, grid, {});
 }

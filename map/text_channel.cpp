@@ -37,9 +37,12 @@ int FormatDecimal(int32_t value, char* end) {
 
 TTextChannel::TTextChannel(std::string fileName) : FileName(std::move(fileName)) {}
 
+TTextChannel::TTextChannel(TFileHandle stream) : Stream(stream) {}
+
 void TTextChannel::OpenForReading() {
   Abandon();
-  int result = OpenFileForReading(FileName, Handle);
+  Handle = Stream;
+  int result = Stream != NoFileHandle ? ErrorSuccess : OpenFileForReading(FileName, Handle);
   if (result != ErrorSuccess) return SetInOutError(result);
   Mode = TMode::Reading;
   Position = Filled = 0;
@@ -49,7 +52,8 @@ void TTextChannel::OpenForReading() {
 void TTextChannel::OpenForWriting() {
   Abandon();
   Replacement.SyncToDisk = SyncOnClose;
-  int result = Replacement.Begin(FileName);
+  Replacement.ForceInPlace = InPlace;
+  int result = Stream != NoFileHandle ? ErrorSuccess : Replacement.Begin(FileName);
   if (result != ErrorSuccess) return SetInOutError(result);
   Mode = TMode::Writing;
   Position = 0;
@@ -91,7 +95,8 @@ bool TTextChannel::WriteBytes(const char* bytes, int count) {
 
 // The buffer is emptied even when the platform refuses it: those bytes are lost.
 bool TTextChannel::FlushBuffer() {
-  int result = WriteToFile(Replacement.Handle(), Buffer.data(), Position);
+  int result = Stream != NoFileHandle ? WriteToFile(Stream, Buffer.data(), size_t(Position))
+                                      : Replacement.Write(Buffer.data(), size_t(Position));
   Position = 0;
   if (result == ErrorSuccess) return true;
   SetInOutError(result);
@@ -150,18 +155,18 @@ void TTextChannel::Close() {
   Mode = TMode::Closed;
   if (mode == TMode::Closed) return SetInOutError(FileNotOpen);
   if (mode == TMode::Reading) {
-    int result = CloseFile(Handle);
+    int result = Stream != NoFileHandle ? ErrorSuccess : CloseFile(Handle);
     Handle = NoFileHandle;
     if (result != ErrorSuccess) SetInOutError(result);
     return;
   }
   if (Position > 0 && !FlushBuffer()) return Replacement.Discard();
-  int result = Replacement.Commit();
+  int result = Stream != NoFileHandle ? ErrorSuccess : Replacement.Commit();
   if (result != ErrorSuccess) SetInOutError(result);
 }
 
 void TTextChannel::Abandon() {
-  if (Mode == TMode::Reading) CloseFile(Handle);
+  if (Mode == TMode::Reading && Stream == NoFileHandle) CloseFile(Handle);
   if (Mode == TMode::Writing) Replacement.Discard();
   Handle = NoFileHandle;
   Mode = TMode::Closed;

@@ -4,14 +4,19 @@
 // pending (map/in_out_error.h) and returns normally; the caller runs the error
 // check after each one.
 //
-// Writing never touches the named file before Close: the bytes go into a
-// temporary file beside it, which takes its place at Close (see
-// map/file_replacement.h). So a save that fails half-way leaves the old file.
+// Writing never harms the named file before Close: the bytes go into a new
+// file beside it, which takes its place at Close (see
+// platform/file_replacement.h). So a save that fails half-way leaves the old
+// file.
+//
+// A channel may also be bound to a handle that is open already (standard
+// input or output): it reads from it or writes to it as it goes, and Close
+// leaves the handle open.
 #include <array>
 #include <cstdint>
 #include <string>
 
-#include "map/file_replacement.h"
+#include "platform/file_replacement.h"
 #include "platform/files.h"
 
 class TTextChannel {
@@ -24,6 +29,8 @@ class TTextChannel {
 
   // Binds the channel to a name: closed, nothing touched yet.
   explicit TTextChannel(std::string fileName);
+  // Binds the channel to an open handle, which stays the caller's.
+  explicit TTextChannel(TFileHandle stream);
   TTextChannel(const TTextChannel&) = delete;
   TTextChannel& operator=(const TTextChannel&) = delete;
   // A channel still open is abandoned: a save in progress leaves no trace.
@@ -58,6 +65,8 @@ class TTextChannel {
 
   // Whether Close waits for the disk; only the benchmark turns it off.
   bool SyncOnClose = true;
+  // Whether a save writes into the named file itself; only the benchmark sets it.
+  bool InPlace = false;
 
  private:
   enum class TMode { Closed, Reading, Writing };
@@ -69,8 +78,9 @@ class TTextChannel {
   void Refill();
 
   std::string FileName;
+  TFileHandle Stream = NoFileHandle;  // the handle bound instead of a name
   TMode Mode = TMode::Closed;
-  TFileHandle Handle = NoFileHandle;  // the file while reading
+  TFileHandle Handle = NoFileHandle;  // the file while reading, or the stream
   TFileReplacement Replacement;      // the files while writing
   std::array<char, BufferSize> Buffer;
   int Position = 0;  // next byte to take or to fill

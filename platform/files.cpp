@@ -32,23 +32,36 @@ int LockWholeFile(TFileHandle handle, short type) {
   return ErrorSuccess;
 }
 
-// open() and the share lock; on failure nothing stays open.
-int OpenLocked(const std::string& fileName, int flags, short lockType, TFileHandle& handle) {
+// openat() and the share lock; on failure nothing stays open. Never blocks
+// (a pipe without a partner would hang the editor in open()) and takes only
+// regular files: a folder, a pipe or a device (/dev/zero never ends) is
+// refused as access denied.
+int OpenLocked(TFileHandle folder, const std::string& fileName, int flags, short lockType, TFileHandle& handle) {
   handle = NoFileHandle;
   int fd;
-  do fd = open(fileName.c_str(), flags | O_CLOEXEC, NewFileMode);
+  do fd = openat(folder, fileName.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, NewFileMode);
   while (fd < 0 && errno == EINTR);
   if (fd < 0) return ErrorFromErrno(errno, fileName);
-  int result = LockWholeFile(fd, lockType);
+  struct stat info;
+  int result = fstat(fd, &info) == 0 && S_ISREG(info.st_mode) ? LockWholeFile(fd, lockType) : ErrorAccessDenied;
   if (result != ErrorSuccess) {
     close(fd);
     return result;
   }
+  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   handle = fd;
   return ErrorSuccess;
 }
 
+int OpenLocked(const std::string& fileName, int flags, short lockType, TFileHandle& handle) {
+  return OpenLocked(AT_FDCWD, fileName, flags, lockType, handle);
+}
+
 int LastError() { return ErrorFromErrno(errno, {}); }
+
+// A read or write that the disk itself failed is the Windows read or write
+// fault, as a failing sector reports there; the rest as LastError.
+int DiskFault(int fault) { return errno == EIO ? fault : LastError(); }
 
 }  // namespace
 
@@ -58,19 +71,7 @@ void IgnoreFileSizeSignal() {
 }
 
 int OpenFileForReading(const std::string& fileName, TFileHandle& handle) {
-  // Non-blocking, so that naming a pipe does not hang the editor in open();
-  // only regular files are maps: a folder, a pipe or a device (/dev/zero
-  // never ends) is refused as access denied.
-  int result = OpenLocked(fileName, O_RDONLY | O_NONBLOCK, F_RDLCK, handle);
-  if (result != ErrorSuccess) return result;
-  struct stat info;
-  if (fstat(handle, &info) != 0 || !S_ISREG(info.st_mode)) {
-    close(handle);
-    handle = NoFileHandle;
-    return ErrorAccessDenied;
-  }
-  fcntl(handle, F_SETFL, fcntl(handle, F_GETFL) & ~O_NONBLOCK);
-  return ErrorSuccess;
+  return OpenLocked(fileName, O_RDONLY, F_RDLCK, handle);
 }
 
 int OpenFileForWriting(const std::string& fileName, TFileHandle& handle) {
@@ -90,9 +91,15 @@ int OpenFileForWriting(const std::string& fileName, TFileHandle& handle) {
 }
 
 int OpenFileForReplacing(const std::string& fileName, TFileHandle& handle) {
-  IgnoreFileSizeSignal();
-  return OpenLocked(fileName, O_WRONLY, F_WRLCK, handle);
+  return OpenFileForReplacingIn(AT_FDCWD, fileName, handle);
 }
+
+int OpenFileForReplacingIn(TFileHandle folder, const std::string& name, TFileHandle& handle) {
+  IgnoreFileSizeSignal();
+  return OpenLocked(folder, name, O_WRONLY, F_WRLCK, handle);
+}
+
+int LockForWriting(TFileHandle handle) { return LockWholeFile(handle, F_WRLCK); }
 
 int CreateNewFile(const std::string& fileName, TFileHandle& handle) {
   IgnoreFileSizeSignal();
@@ -104,28 +111,28 @@ int ReadFromFile(TFileHandle handle, void* buffer, int count, int& bytesRead) {
   ssize_t n;
   do n = read(handle, buffer, size_t(count));
   while (n < 0 && errno == EINTR);
-  if (n < 0) return LastError();
+  if (n < 0) return DiskFault(ErrorReadFault);
   bytesRead = int(n);
   return ErrorSuccess;
 }
 
-int WriteToFile(TFileHandle handle, const void* buffer, int count) {
+int WriteToFile(TFileHandle handle, const void* buffer, size_t count) {
   const char* bytes = static_cast<const char*>(buffer);
   while (count > 0) {
     ssize_t n = write(handle, bytes, size_t(count));
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return LastError();
+    if (n < 0) return DiskFault(ErrorWriteFault);
     // A regular file that takes nothing has no room left.
     if (n == 0) return ErrorDiskFull;
     bytes += n;
-    count -= int(n);
+    count -= size_t(n);
   }
   return ErrorSuccess;
 }
 
 int FlushFileToDisk(TFileHandle handle) {
   while (fsync(handle) != 0)
-    if (errno != EINTR) return LastError();
+    if (errno != EINTR) return DiskFault(ErrorWriteFault);
   return ErrorSuccess;
 }
 
@@ -145,6 +152,29 @@ int CopyFileMode(TFileHandle from, TFileHandle to) {
     // not allowed: the new file stays this process's own
   }
   if (fchmod(to, info.st_mode & 07777) != 0) return LastError();
+  return ErrorSuccess;
+}
+
+bool SameOwnerAndMode(TFileHandle a, TFileHandle b) {
+  struct stat first, second;
+  return fstat(a, &first) == 0 && fstat(b, &second) == 0 && first.st_uid == second.st_uid &&
+         first.st_gid == second.st_gid && (first.st_mode & 07777) == (second.st_mode & 07777);
+}
+
+int ReserveFileSpace(TFileHandle handle, int64_t size) {
+  // Room for the whole content, without changing the file's length or bytes.
+  int result;
+  do result = fallocate(handle, FALLOC_FL_KEEP_SIZE, 0, off_t(size)) == 0 ? 0 : errno;
+  while (result == EINTR);
+  // Without fallocate, posix_fallocate reserves by extending the file with
+  // zeros past its end, which leaves its bytes alone too.
+  if (result == EOPNOTSUPP) result = posix_fallocate(handle, 0, off_t(size));
+  return result == 0 ? ErrorSuccess : ErrorFromErrno(result, {});
+}
+
+int CutFile(TFileHandle handle, int64_t size) {
+  while (ftruncate(handle, off_t(size)) != 0)
+    if (errno != EINTR) return LastError();
   return ErrorSuccess;
 }
 

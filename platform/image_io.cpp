@@ -10,6 +10,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/file_errors.h"
+#include "platform/file_replacement.h"
+
 namespace {
 
 // libpng reports errors by longjmp. Nothing with a destructor may live in a
@@ -264,20 +267,15 @@ std::vector<uint8_t> ReadFileBytes(const std::string& path) {
   return bytes;
 }
 
-// Written beside the target and renamed over it, so a full disk or a crash
-// leaves the previous file intact instead of a truncated one.
+// Through the one replacement mechanism: the picture replaces an older one
+// only whole, two writers leave one of their pictures whole, and nothing but
+// a regular file is replaced.
 void WriteFileBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
-  std::string temporary = path + ".tmp";
-  std::FILE* file = std::fopen(temporary.c_str(), "wb");
-  if (!file) throw EImageError("cannot write " + path + ": " + ErrnoText());
-  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() && std::fflush(file) == 0 &&
-            fsync(fileno(file)) == 0;
-  std::string reason = ok ? "" : ErrnoText();
-  if (std::fclose(file) != 0 && ok) ok = false, reason = ErrnoText();
-  if (ok && std::rename(temporary.c_str(), path.c_str()) != 0) ok = false, reason = ErrnoText();
-  if (ok) return;
-  std::remove(temporary.c_str());
-  throw EImageError("cannot write " + path + ": " + reason);
+  TFileReplacement replacement;
+  int result = replacement.Begin(path);
+  if (result == ErrorSuccess) result = replacement.Write(bytes.data(), bytes.size());
+  if (result == ErrorSuccess) result = replacement.Commit();
+  if (result != ErrorSuccess) throw EImageError("cannot write " + path + ": " + FileErrorText(result));
 }
 
 void SaveImage(const TBitmap& bitmap, const std::string& path) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <thread>
 
 #include "map/text_channel.h"
@@ -14,7 +15,9 @@ TEST(InOutError, EachCodeHasItsMessage) {
       {2, "File not found"},       {3, "Invalid filename"},      {4, "Too many open files"},
       {5, "File access denied"},   {100, "Read beyond end of file"}, {101, "Disk full"},
       {106, "Invalid numeric input"}, {32, "I/O error 32"},      {112, "I/O error 112"},
-      {103, "I/O error 103"},      {0x20000005, "I/O error 536870917"},
+      {103, "I/O error 103"},      {0x20000005, "I/O error 536870917 (Input/output error)"},
+      {0x20000000 + EINVAL, "I/O error 536870934 (Invalid argument)"},
+      {1921, "I/O error 1921"},    {30, "I/O error 30"},
   };
   for (const auto& [code, message] : cases) EXPECT_EQ(InOutErrorMessage(code), message) << code;
 }

@@ -68,6 +68,17 @@ TEST(MapWriter, SavingOverALongerFileLeavesExactlyTheMap) {
 // The new bytes go out in whole 128-byte blocks while the rows are written,
 // into a temporary file beside the target, and the target keeps its old
 // bytes until the complete file takes its place.
+// The file this process holds open in `folder` without a name (O_TMPFILE),
+// as a path through /proc; empty if there is none.
+std::string UnnamedFileIn(const std::string& folder) {
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+    std::error_code error;
+    std::string target = std::filesystem::read_symlink(entry.path(), error).string();
+    if (!error && target.starts_with(folder + "/") && target.ends_with(" (deleted)")) return entry.path().string();
+  }
+  return {};
+}
+
 TEST(MapWriter, RowsReachTheDiskInWholeBlocksAndOnlyTheCloseReplacesTheTarget) {
   TTempFolder folder;
   const std::string old = "old map";
@@ -77,11 +88,11 @@ TEST(MapWriter, RowsReachTheDiskInWholeBlocksAndOnlyTheCloseReplacesTheTarget) {
   std::vector<std::string> problems;
   WriteMapFile(folder / "m.vnkmap", grid, [&] {
     ++row;
-    std::vector<std::string> names = folder.Names();
-    if (names.size() != 2) return problems.push_back("row " + std::to_string(row) + ": no temporary file beside");
-    const std::string& temp = names[0] == "m.vnkmap" ? names[1] : names[0];
+    if (folder.Names() != std::vector<std::string>{"m.vnkmap"}) problems.push_back("a name beside the target");
+    std::string temp = UnnamedFileIn(folder.Path);
+    if (temp.empty()) return problems.push_back("row " + std::to_string(row) + ": no new file in the folder");
     size_t expected = row * LineBytes / 128 * 128;
-    size_t size = std::filesystem::file_size(folder / temp);
+    size_t size = std::filesystem::file_size(temp);
     if (size != expected)
       problems.push_back("row " + std::to_string(row) + ": " + std::to_string(size) + " bytes, not " +
                          std::to_string(expected));

@@ -36,8 +36,11 @@ TEST(FileErrors, ErrnoMapsOntoTheWindowsNumbersTheMessagesKeyOn) {
       {EPERM, inFolder, ErrorAccessDenied},           {EROFS, inFolder, ErrorAccessDenied},
       {EISDIR, inFolder, ErrorAccessDenied},          {ENOSPC, inFolder, ErrorDiskFull},
       {EDQUOT, inFolder, ErrorDiskFull},              {EFBIG, inFolder, ErrorFileTooLarge},
-      {ENAMETOOLONG, inFolder, ErrorFilenameTooLong}, {EIO, inFolder, 0x20000000 + EIO},
-      {ELOOP, inFolder, 0x20000000 + ELOOP},
+      {ENAMETOOLONG, inFolder, ErrorFilenameTooLong}, {EIO, inFolder, ErrorIoDevice},
+      {ELOOP, inFolder, ErrorCantResolveFilename},    {EBUSY, inFolder, ErrorBusy},
+      {ETXTBSY, inFolder, ErrorSharingViolation},     {EAGAIN, inFolder, ErrorLockViolation},
+      {ENXIO, inFolder, ErrorDeviceNotExist},         {EXDEV, inFolder, ErrorNotSameDevice},
+      {ESTALE, inFolder, ErrorFileInvalid},           {EINVAL, inFolder, 0x20000000 + EINVAL},
   };
   for (const auto& c : cases) EXPECT_EQ(ErrorFromErrno(c.Errno, c.Name), c.Expected) << c.Errno << " " << c.Name;
 }

@@ -5,6 +5,7 @@
 #include "map/map_file.h"
 #include "platform/exception.h"
 #include "tools/vnkmap/commands.h"
+#include "tools/vnkmap/standard_streams.h"
 
 int ReportMapFailure(const Exception& e) {
   std::fprintf(stderr, "%s\n", ErrorBoxText(e.Message).c_str());
@@ -15,7 +16,7 @@ int CheckCommand(const std::vector<std::string>& args) {
   if (args.size() != 1) throw EUsage{};
   try {
     TMapCells grid;
-    LoadMapFile(args[0], grid, {});
+    LoadMapArgument(args[0], grid);
   } catch (const Exception& e) {
     return ReportMapFailure(e);
   }

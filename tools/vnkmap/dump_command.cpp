@@ -1,15 +1,17 @@
-// vnkmap dump FILE: the codes of the map, one line per row, for scripts.
+// vnkmap dump FILE: the codes of the map, one line per row, for scripts; "-"
+// reads the map from standard input.
 #include <cstdio>
 
 #include "map/map_file.h"
 #include "platform/exception.h"
 #include "tools/vnkmap/commands.h"
+#include "tools/vnkmap/standard_streams.h"
 
 int DumpCommand(const std::vector<std::string>& args) {
   if (args.size() != 1) throw EUsage{};
   TMapCells grid;
   try {
-    LoadMapFile(args[0], grid, {});
+    LoadMapArgument(args[0], grid);
   } catch (const Exception& e) {
     return ReportMapFailure(e);
   }

@@ -7,6 +7,7 @@
 #include "map/map_file.h"
 #include "platform/exception.h"
 #include "tools/vnkmap/commands.h"
+#include "tools/vnkmap/standard_streams.h"
 
 int GenerateCommand(const std::vector<std::string>& args) {
   std::vector<std::string> plain;
@@ -25,9 +26,9 @@ int GenerateCommand(const std::vector<std::string>& args) {
   TMapCells map{};
   TRandom random;
   try {
-    if (plain[0] != "--new") LoadMapFile(plain[0], map, {});
+    if (plain[0] != "--new") LoadMapArgument(plain[0], map);
     for (long i = 0; i < times; ++i) GenerateLandscape(map, random);
-    WriteMapFile(plain[1], map, {});
+    WriteMapArgument(plain[1], map);
   } catch (const Exception& e) {
     return ReportMapFailure(e);
   }

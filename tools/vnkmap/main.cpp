@@ -8,12 +8,13 @@
 
 namespace {
 constexpr const char* Usage =
-    "usage: vnkmap shot OUT.png|OUT.bmp\n"
+    "usage: vnkmap shot OUT.png|OUT.bmp|-\n"
     "       vnkmap check FILE\n"
     "       vnkmap dump FILE\n"
     "       vnkmap copy IN OUT\n"
     "       vnkmap render FILE|--new OUT.png|OUT.bmp [--scroll X,Y]\n"
-    "       vnkmap generate IN|--new OUT [--times N]\n";
+    "       vnkmap generate IN|--new OUT [--times N]\n"
+    "       (\"-\" as FILE or IN reads standard input, as OUT writes standard output)\n";
 }
 
 int main(int argc, char** argv) {

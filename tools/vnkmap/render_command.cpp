@@ -6,6 +6,7 @@
 #include "platform/image_io.h"
 #include "tools/vnkmap/commands.h"
 #include "tools/vnkmap/console_dialogs.h"
+#include "tools/vnkmap/standard_streams.h"
 
 namespace {
 struct TRenderArgs {
@@ -47,7 +48,9 @@ int RenderCommand(const std::vector<std::string>& args) {
   if (!parsed.Input.empty()) {
     form.FileOpen1->Dialog.FileName = parsed.Input;
     try {
-      form.FileOpen1Accept(form.FileOpen1.get());
+      // The editor refuses pipes; standard input is loaded here, as Open would load a file.
+      if (NamesStandardInput(parsed.Input)) LoadMapArgument(parsed.Input, form.Map);
+      else form.FileOpen1Accept(form.FileOpen1.get());
     } catch (const Exception& e) {
       return ReportMapFailure(e);
     }
@@ -60,6 +63,6 @@ int RenderCommand(const std::vector<std::string>& args) {
     std::fputs("vnkmap: the map view has no surface\n", stderr);
     return 1;
   }
-  SaveImage(form.DXDraw1->Surface()->Platform()->Pixels(), parsed.Output);
+  SavePictureArgument(form.DXDraw1->Surface()->Platform()->Pixels(), parsed.Output);
   return 0;
 }

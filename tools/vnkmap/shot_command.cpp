@@ -6,6 +6,7 @@
 #include "platform/image_io.h"
 #include "tools/vnkmap/commands.h"
 #include "tools/vnkmap/console_dialogs.h"
+#include "tools/vnkmap/standard_streams.h"
 
 namespace {
 // Start-up is done once the loop has found its queue empty this often.
@@ -19,6 +20,6 @@ int ShotCommand(const std::vector<std::string>& args) {
   TEditor editor(backend, dialogs);
   editor.Form->Show();
   while (editor.App.IdlePasses < IdlePassesBeforeShot && !editor.App.Terminated) editor.App.HandleMessage();
-  SaveImage(editor.Form->Framebuffer(), args[0]);
+  SavePictureArgument(editor.Form->Framebuffer(), args[0]);
   return dialogs.Shown ? 1 : 0;
 }

@@ -1,0 +1,32 @@
+#include "tools/vnkmap/standard_streams.h"
+
+#include <unistd.h>
+
+#include "map/map_file.h"
+#include "platform/file_errors.h"
+#include "platform/image_io.h"
+
+bool NamesStandardOutput(const std::string& name) {
+  return name == "-" || name == "/dev/stdout" || name == "/dev/fd/1" || name == "/proc/self/fd/1";
+}
+
+bool NamesStandardInput(const std::string& name) {
+  return name == "-" || name == "/dev/stdin" || name == "/dev/fd/0" || name == "/proc/self/fd/0";
+}
+
+void LoadMapArgument(const std::string& name, TMapCells& grid) {
+  if (NamesStandardInput(name)) return LoadMapStream(STDIN_FILENO, grid);
+  LoadMapFile(name, grid, {});
+}
+
+void WriteMapArgument(const std::string& name, const TMapCells& grid) {
+  if (NamesStandardOutput(name)) return WriteMapStream(STDOUT_FILENO, grid);
+  WriteMapFile(name, grid, {});
+}
+
+void SavePictureArgument(const TBitmap& picture, const std::string& name) {
+  if (!NamesStandardOutput(name)) return SaveImage(picture, name);
+  std::vector<uint8_t> bytes = EncodePng(picture);
+  int result = WriteToFile(STDOUT_FILENO, bytes.data(), bytes.size());
+  if (result != ErrorSuccess) throw EImageError("cannot write the standard output: " + FileErrorText(result));
+}

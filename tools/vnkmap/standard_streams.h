@@ -1,0 +1,20 @@
+#pragma once
+// The standard streams as the files of a command: "-" (or /dev/stdout) as an
+// output writes to standard output, "-" (or /dev/stdin) as an input reads
+// standard input, pipes and terminals alike, which is what a user typing it
+// means. Every other name is a file, saved through the one replacement
+// mechanism, which replaces regular files only (and so would refuse these).
+#include <string>
+
+#include "map/map_grid.h"
+#include "platform/bitmap.h"
+
+bool NamesStandardOutput(const std::string& name);
+bool NamesStandardInput(const std::string& name);
+
+// LoadMapFile, or the map read from standard input. Throws as LoadMapFile.
+void LoadMapArgument(const std::string& name, TMapCells& grid);
+// WriteMapFile, or the map's bytes to standard output. Throws as WriteMapFile.
+void WriteMapArgument(const std::string& name, const TMapCells& grid);
+// SaveImage, or the picture as PNG to standard output. Throws EImageError.
+void SavePictureArgument(const TBitmap& picture, const std::string& name);

@@ -73,6 +73,9 @@ class Desktop:
     def release(self, button=1):
         self._do("mouseup", button)
 
+    def move_window(self, window, x, y):
+        self._do("windowmove", window, x, y)
+
     def park_pointer(self):
         """Off every window of the editor: the screen's top-left corner."""
         self._do("mousemove", 0, 0)

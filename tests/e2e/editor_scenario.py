@@ -4,6 +4,7 @@ Every step ends in a check of what the screen or the disk shows."""
 
 import os
 import re
+import time
 
 import editor_layout as L
 import map_text
@@ -81,12 +82,23 @@ class EditorScenario:
         self.desk.move(self.window, *L.map_cell_centre(0, 0))
 
     def open_menu_item(self, caption):
-        self.desk.click(self.window, *L.MENU_TITLE)
-
         def menu_open(picture):
             return picture.pixel(3, 3) == L.MENU_HIGHLIGHT and picture.pixel(12, 30) == L.MENU_BACK
 
-        self.wait_screen(menu_open, "File menu open for item %d" % (L.MENU_ITEMS.index(caption) + 1))
+        what = "File menu open for item %d" % (L.MENU_ITEMS.index(caption) + 1)
+        # A click that lands while the window is still disabled behind a
+        # closing dialog is lost (on a busy machine that can take a while); a
+        # person clicks again.
+        deadline = time.monotonic() + WAIT
+        while True:
+            self.desk.wait_active(self.window, "the main window", WAIT)
+            self.desk.click(self.window, *L.MENU_TITLE)
+            try:
+                self.wait_screen(menu_open, what, min(5, max(1, deadline - time.monotonic())))
+                break
+            except E2EFailure:
+                if time.monotonic() >= deadline:
+                    raise
         self.desk.click(self.window, *L.menu_item_point(caption))
 
     def answer_dialog(self, title, path):
@@ -153,6 +165,12 @@ class EditorScenario:
         for panel, count in enumerate(ink(second)):
             if count < 20:
                 raise E2EFailure("status panel %d shows only %d text pixels" % (panel, count))
+        # "Ячейка X/Y:  13/9" whole: a text cut off at the divider would have
+        # ink in the panel's last columns.
+        x0, y0, w, h = L.STATUS_PANELS[0]
+        edge = [second.pixel(x0 + x, y0 + y) for x in range(w - 4, w - 1) for y in range(h)]
+        if set(edge) - set(L.STATUS_BACKGROUND):
+            raise E2EFailure("the cell panel's text runs into its right edge")
         self.desk.move(self.window, *L.map_cell_centre(6, 4))
         self.wait_screen(lambda p: panels(p) == first, "status texts for cell 6/4 again")
 
@@ -291,17 +309,29 @@ class EditorScenario:
         self.expect_view(self.views.of_file(saved), "opened map shown")
 
     def generate(self, saved):
+        """Tab gives the button the focus and Space presses it; its cool-down
+        ends while a file dialog is open, and the button shows so at once."""
         def button(picture):
             return picture.area(*L.GENERATE_BUTTON).data
 
         ready = button(self.capture())
-        x, y, w, h = L.GENERATE_BUTTON
-        self.desk.click(self.window, x + w // 2, y + h // 2)
+        self.desk.wait_active(self.window, "the main window", WAIT)
+        self.desk.key("Tab")
+        self.wait_screen(lambda p: button(p) != ready, "generate button focused by Tab")
+        focused = button(self.capture())
+        self.desk.key("space")
+        self.wait_screen(lambda p: button(p) not in (ready, focused), "generate button waiting")
+        self.desk.key("ctrl+o")
+        dialog = self.desk.wait_window("^%s$" % L.OPEN_TITLE, WAIT)
+        # Off the button, which it opens over.
+        self.desk.move_window(dialog, 700, 520)
+        self.wait_screen(lambda p: button(p) == ready, "generate button ready again under an open file dialog")
+        self.desk.wait_active(dialog, "the open dialog", WAIT)
+        self.desk.key("Escape")
+        self.desk.wait_no_window("^%s$" % L.OPEN_TITLE, WAIT)
         self.park_in_first_cell()
         expected = self.views.generated(saved)
-        self.wait_screen(lambda p: button(p) != ready, "generate button waiting")
         self.expect_view(self.views.of_file(expected), "generated landscape shown")
-        self.wait_screen(lambda p: button(p) == ready, "generate button ready again")
         path = self.save("generated.vnkmap")
         with open(path, "rb") as f, open(expected, "rb") as g:
             if f.read() != g.read():

@@ -13,6 +13,7 @@ constexpr const char* Usage =
     "       vnkmap dump FILE\n"
     "       vnkmap copy IN OUT\n"
     "       vnkmap render FILE|--new OUT.png|OUT.bmp [--scroll X,Y]\n"
+    "       vnkmap render FILE|--new OUT.png|OUT.bmp --whole [--scale N]\n"
     "       vnkmap generate IN|--new OUT [--times N]\n";
 }
 

@@ -103,7 +103,8 @@ void TNavigator::ShowOverview(bool show) {
   if (show && !Overview) {
     TDirectDrawSurface* back = Form.DXDraw1->Surface();
     if (!back) return;  // the view never got its surfaces: nothing to show it on
-    Overview = std::make_unique<TOverview>(back->Device, Form.ImageList->Items.Find(Form.TileSetName).Picture, Form.TileW);
+    const TBitmap& strip = Form.ImageList->Items.Find(Form.TileSetName).Picture;
+    Overview = std::make_unique<TOverview>(back->Device, strip, Form.TileW, back->Width(), back->Height());
   }
   Shown = show;
   Panning = false;

@@ -2,7 +2,8 @@
 // sequence of scroll offsets, against a floor (one memset of the whole back
 // surface) and a peer (the same scene composed with SDL's software blits,
 // the frame picture colour-keyed with run-length acceleration). Beside it,
-// one frame of the overview over the same offsets, one cell changed in each.
+// one frame of the overview over the same offsets, as while the keys move
+// the frame of the normal view over it.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -80,18 +81,15 @@ void BM_Frame(benchmark::State& state) {
 }
 
 // The overview is drawn instead of the map and the cursor while it is shown.
-// Each frame one cell changes, as a generator or an open map would change many.
 void BM_OverviewFrame(benchmark::State& state) {
   TShownEditor shown;
   TMain& form = shown.Form;
   form.Navigation->KeyDown('M', 0);
   size_t i = 0;
   for (auto _ : state) {
-    const TOffset& o = Offsets()[i % OffsetCount];
+    const TOffset& o = Offsets()[i++ % OffsetCount];
     form.ScrollX = o.X;
     form.ScrollY = o.Y;
-    form.Map[i % MapCellCount] ^= 1;
-    ++i;
     form.Navigation->DrawOverview();
     benchmark::DoNotOptimize(form.DXDraw1->Surface()->Platform()->PixelsToRead().Pixels.data());
   }

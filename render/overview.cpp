@@ -1,14 +1,11 @@
 #include "render/overview.h"
 
-#include <algorithm>
-
 #include "controls/theme.h"
 
-TOverview::TOverview(TDirectDraw& device, const TBitmap& tileStrip, int tileSide)
+TOverview::TOverview(TDirectDraw& device, const TBitmap& tileStrip, int tileSide, int viewW, int viewH)
     : PictureStrip(ScaleTilePictures(tileStrip, tileSide, Scale)), Pictures(device), Composed(device) {
-  Pictures.LoadFromPicture(PictureStrip, PictureStrip.Bounds());
-  Composed.SetSize(Side, Side);
-  Shown.fill(-1);
+  Composed.SetSize(viewW, viewH);
+  Remake();
 }
 
 TRect TOverview::ViewportFrame(const TMapViewPlace& p) {
@@ -26,37 +23,36 @@ TPoint TOverview::MapPixelAt(int x, int y, const TMapViewPlace& p) {
   return {(x - o.X) * p.TileW / Scale, (y - o.Y) * p.TileH / Scale};
 }
 
-// Composing 9801 cells from their pictures on every frame cost far more than
-// the normal view's frame; keeping them composed and redrawing only the cells
-// whose code changed makes a frame one copy of the composed map.
+void TOverview::Remake() {
+  Pictures.LoadFromPicture(PictureStrip, PictureStrip.Bounds());
+  Composed.Restore();
+  Composed.Fill(Composed.ColorMatch(Theme::ButtonFace));
+  Shown.fill(-1);
+}
+
+// Composing 9801 cells, the background and the sector lines on every frame
+// made an overview frame far slower than a frame of the normal view (filling
+// the background alone took two thirds of a normal frame); keeping the view
+// composed and redrawing only the cells whose code changed, and then the
+// lines over them, makes a frame one copy of it.
 void TOverview::Refresh(const TMapCells& map) {
-  if (Pictures.IsLost() || Composed.IsLost()) {
-    Pictures.LoadFromPicture(PictureStrip, PictureStrip.Bounds());
-    Composed.SetSize(Side, Side);
-    Shown.fill(-1);
-  }
+  if (Pictures.IsLost() || Composed.IsLost()) Remake();
+  TPoint o = Origin(Composed.Width(), Composed.Height());
+  bool changed = false;
   for (int i = 0; i < MapCellCount; ++i) {
     if (Shown[i] == map[i]) continue;
     Shown[i] = map[i];
-    DrawScaledCell(Composed, Pictures, map[i], (i % MapSide) * Scale, (i / MapSide) * Scale, Scale);
+    changed = true;
+    DrawScaledCell(Composed, Pictures, map[i], o.X + (i % MapSide) * Scale, o.Y + (i / MapSide) * Scale, Scale);
   }
+  if (changed) DrawSectorLines(Composed, o.X, o.Y, Scale);
 }
 
 void TOverview::Draw(TDirectDrawSurface& dest, const TMapCells& map, const TMapViewPlace& place) {
   Refresh(map);
-  TPoint o = Origin(place.ViewW, place.ViewH);
-  // The background only around the map: it is drawn over at once anyway.
-  TDirectDrawSurfaceCanvas& canvas = dest.Canvas();
-  canvas.Pen = {Theme::ButtonFace, 1};
-  canvas.Brush = {Theme::ButtonFace, TBrushStyle::bsSolid};
-  canvas.Rectangle(0, 0, place.ViewW, o.Y);
-  canvas.Rectangle(0, o.Y + Side, place.ViewW, place.ViewH);
-  canvas.Rectangle(0, o.Y, o.X, o.Y + Side);
-  canvas.Rectangle(o.X + Side, o.Y, place.ViewW, o.Y + Side);
-  canvas.Release();
-  dest.Draw(o.X, o.Y, Composed.Bounds(), Composed, false);
-  DrawSectorLines(dest, o.X, o.Y, Scale);
+  dest.Draw(0, 0, Composed.Bounds(), Composed, false);
   TRect frame = ViewportFrame(place);
+  TDirectDrawSurfaceCanvas& canvas = dest.Canvas();
   canvas.Pen = {clWhite, 2};
   canvas.Brush.Style = TBrushStyle::bsClear;
   canvas.Rectangle(frame.Left, frame.Top, frame.Right, frame.Bottom);

@@ -164,6 +164,15 @@ TEST_F(TNavigationTest, OverviewShowsTheWholeMapAndFramesTheView) {
   EXPECT_EQ(DifferingPixels(ComposeOverview(F.Map, Strip(), 3, 4)), 0);
 }
 
+TEST_F(TNavigationTest, TheOverviewComesBackWholeAfterTheSurfacesWereLost) {
+  F.Map = Patterned();
+  ScrollTo(400, 500);
+  H.KeyDown('M');
+  F.DXDraw1->Manager().Display().LoseAllSurfaces();
+  H.Passes(3);
+  EXPECT_EQ(DifferingPixels(ComposeOverview(F.Map, Strip(), 400, 500)), 0);
+}
+
 TEST_F(TNavigationTest, ViewportFrameAtTheEdgesAndBetween) {
   struct TCase {
     TPoint Scroll;

@@ -137,4 +137,7 @@ bool TNavigator::DrawOverview() {
 
 void TMain::DXDraw1MouseWheel(TComponent* Sender, TShiftState Shift, int WheelDelta, bool Horizontal, int X, int Y) {
   Navigation->MouseWheel(Shift, WheelDelta, Horizontal);
+  // The pointer now lies over another map point: the status texts and the
+  // cursor follow as for a move (and a stroke under way goes on there).
+  DXDraw1MouseMove(Sender, Shift, X, Y);
 }

@@ -77,6 +77,8 @@ TEST_F(TNavigationTest, TheWheelScrollsATileANotchAndStopsAtBothEnds) {
     H.Wheel(ViewLeft + 300, ViewTop + 200, c.Delta, c.Keys, c.Horizontal);
     std::string what = std::to_string(c.From.X) + "," + std::to_string(c.From.Y) + " by " + std::to_string(c.Delta);
     ExpectScrolledTo(c.Want, what);
+    // The status texts show the map point now under the pointer.
+    EXPECT_EQ(Panel(1), "Курсор X/Y:  " + std::to_string(c.Want.X + 300) + "/" + std::to_string(c.Want.Y + 200)) << what;
   }
   // The wheel over the palette or a scroll bar moves nothing.
   ScrollTo(100, 100);

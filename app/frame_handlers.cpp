@@ -9,8 +9,10 @@ void TMain::DXTimer1Timer(TComponent* Sender, int LagCount) {
   if (!DXDraw1->CanDraw()) return;
   ScrollX = scrGorizontal->Position();
   ScrollY = scrVertical->Position();
-  DrawMap();
-  DrawCursor();
+  if (!Navigation->DrawOverview()) {
+    DrawMap();
+    DrawCursor();
+  }
   DXDraw1->Present();
   GroundsDXDraw->Present();
 }

@@ -41,6 +41,7 @@ TMain::TMain(TApplication& application) : TForm(application, "Main", ClientWidth
   CreateControls();
   CreateMenu();
   BindEvents();
+  Navigation = std::make_unique<TNavigator>(*this);
   DXTimer1->Loaded();
   FormCreate(this);
 }
@@ -117,6 +118,7 @@ void TMain::BindEvents() {
   DXDraw1->OnMouseDown = std::bind(&TMain::DXDraw1MouseDown, this, _1, _2, _3, _4, _5);
   DXDraw1->OnMouseMove = std::bind(&TMain::DXDraw1MouseMove, this, _1, _2, _3, _4);
   DXDraw1->OnMouseUp = std::bind(&TMain::DXDraw1MouseUp, this, _1, _2, _3, _4, _5);
+  DXDraw1->OnMouseWheel = std::bind(&TMain::DXDraw1MouseWheel, this, _1, _2, _3, _4, _5, _6);
   GroundsDXDraw->OnMouseUp = std::bind(&TMain::GroundsDXDrawMouseUp, this, _1, _2, _3, _4, _5);
   Button1->OnClick = [this](TComponent* s) { Button1Click(s); };
   tmrGenerate->OnTimer = [this](TComponent* s) { tmrGenerateTimer(s); };
@@ -131,7 +133,7 @@ bool TMain::IsShortCut(int key, TShiftState shift) {
     return true;
   }
   TAction* action = ActionManager1->FindShortCut({key, shift});
-  if (!action) return false;
+  if (!action) return Navigation->KeyDown(key, shift);
   action->Execute();
   return true;
 }

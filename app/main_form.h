@@ -14,6 +14,7 @@
 #include "controls/status_bar.h"
 #include "controls/std_label.h"
 #include "controls/timer.h"
+#include "app/navigation.h"
 #include "edit/random.h"
 #include "map/map_grid.h"
 #include "render/dx_draw.h"
@@ -65,6 +66,8 @@ class TMain : public TForm {
   int TileH = 0;
   // The generator's state: the same sequence on every run.
   TRandom Random;
+  // The wheel, panning, the scrolling keys and the overview.
+  std::unique_ptr<TNavigator> Navigation;
 
   uint8_t GetCell(int x, int y) const { return ::GetCell(Map, x, y); }
   void SetCell(int x, int y, int code) { ::SetCell(Map, x, y, code); }
@@ -79,6 +82,7 @@ class TMain : public TForm {
   void DXDraw1MouseDown(TComponent* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
   void DXDraw1MouseMove(TComponent* Sender, TShiftState Shift, int X, int Y);
   void DXDraw1MouseUp(TComponent* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+  void DXDraw1MouseWheel(TComponent* Sender, TShiftState Shift, int WheelDelta, bool Horizontal, int X, int Y);
   void GroundsDXDrawMouseUp(TComponent* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
   void Button1Click(TComponent* Sender);
   void tmrGenerateTimer(TComponent* Sender);

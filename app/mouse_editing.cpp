@@ -5,6 +5,7 @@
 #include "edit/pointer.h"
 
 void TMain::DXDraw1MouseDown(TComponent* Sender, TMouseButton Button, TShiftState Shift, int X, int Y) {
+  if (Navigation->MouseDown(Button, X, Y)) return;
   MouseMode = 0;
   if (Button == mbRight) MouseMode = 1;
   if (Button == mbLeft) MouseMode = 2;
@@ -12,6 +13,7 @@ void TMain::DXDraw1MouseDown(TComponent* Sender, TMouseButton Button, TShiftStat
 }
 
 void TMain::DXDraw1MouseMove(TComponent* Sender, TShiftState Shift, int X, int Y) {
+  if (Navigation->MouseMove(X, Y)) return;
   TPointerCell p = LocatePointer(X, Y, ScrollX, ScrollY, TileW, TileH);
   CellX = p.CellX;
   CellY = p.CellY;
@@ -27,5 +29,6 @@ void TMain::DXDraw1MouseMove(TComponent* Sender, TShiftState Shift, int X, int Y
 }
 
 void TMain::DXDraw1MouseUp(TComponent* Sender, TMouseButton Button, TShiftState Shift, int X, int Y) {
+  Navigation->MouseUp(Button, Shift);
   MouseMode = 0;
 }

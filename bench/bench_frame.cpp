@@ -1,7 +1,9 @@
 // One frame of the map view (tiles, sector frames, cursor) over a fixed
 // sequence of scroll offsets, against a floor (one memset of the whole back
 // surface) and a peer (the same scene composed with SDL's software blits,
-// the frame picture colour-keyed with run-length acceleration).
+// the frame picture colour-keyed with run-length acceleration). Beside it,
+// one frame of the overview over the same offsets, as while the keys move
+// the frame of the normal view over it.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -49,14 +51,22 @@ TMapCells SampleMap() {
   return map;
 }
 
+// The editor on the headless backend, past its first idle pass, with the sample map.
+struct TShownEditor {
+  THeadlessBackend Backend;
+  TScriptedDialogs Dialogs;
+  TEditor Editor{Backend, Dialogs};
+  TMain& Form = *Editor.Form;
+  TShownEditor() {
+    Form.Show();
+    while (Editor.App.IdlePasses < 1) Editor.App.HandleMessage();
+    Form.Map = SampleMap();
+  }
+};
+
 void BM_Frame(benchmark::State& state) {
-  THeadlessBackend backend;
-  TScriptedDialogs dialogs;
-  TEditor editor(backend, dialogs);
-  TMain& form = *editor.Form;
-  form.Show();
-  while (editor.App.IdlePasses < 1) editor.App.HandleMessage();
-  form.Map = SampleMap();
+  TShownEditor shown;
+  TMain& form = shown.Form;
   size_t i = 0;
   for (auto _ : state) {
     const TOffset& o = Offsets()[i++ % OffsetCount];
@@ -66,6 +76,21 @@ void BM_Frame(benchmark::State& state) {
     form.CursorY = o.Y % ViewH;
     form.DrawMap();
     form.DrawCursor();
+    benchmark::DoNotOptimize(form.DXDraw1->Surface()->Platform()->PixelsToRead().Pixels.data());
+  }
+}
+
+// The overview is drawn instead of the map and the cursor while it is shown.
+void BM_OverviewFrame(benchmark::State& state) {
+  TShownEditor shown;
+  TMain& form = shown.Form;
+  form.Navigation->KeyDown('M', 0);
+  size_t i = 0;
+  for (auto _ : state) {
+    const TOffset& o = Offsets()[i++ % OffsetCount];
+    form.ScrollX = o.X;
+    form.ScrollY = o.Y;
+    form.Navigation->DrawOverview();
     benchmark::DoNotOptimize(form.DXDraw1->Surface()->Platform()->PixelsToRead().Pixels.data());
   }
 }
@@ -122,6 +147,7 @@ double Fastest(const std::vector<double>& times) { return *std::min_element(time
 // The fastest repetition is shown too: what each one does when left alone.
 BENCHMARK(BM_FloorMemset)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Fastest);
 BENCHMARK(BM_Frame)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Fastest);
+BENCHMARK(BM_OverviewFrame)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Fastest);
 BENCHMARK(BM_PeerSdlBlit)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Fastest);
 }  // namespace
 
@@ -143,6 +169,10 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks(&reporter);
   auto floor = reporter.Ratio("BM_Frame", "BM_FloorMemset"), peer = reporter.Ratio("BM_Frame", "BM_PeerSdlBlit");
   if (floor && peer) std::printf("frame: floor ratio %.2f, peer ratio %.2f\n", *floor, *peer);
+  auto normal = reporter.Time("BM_Frame"), overview = reporter.Time("BM_OverviewFrame");
+  if (normal && overview)
+    std::printf("overview frame: %.1f us against the normal frame's %.1f us, ratio %.2f\n", *overview * 1e6,
+                *normal * 1e6, *overview / *normal);
   benchmark::Shutdown();
   return 0;
 }

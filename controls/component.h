@@ -36,3 +36,6 @@ constexpr TMouseButton mbMiddle = TMouseButton::mbMiddle;
 using TNotifyEvent = std::function<void(TComponent* Sender)>;
 using TMouseEvent = std::function<void(TComponent* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
 using TMouseMoveEvent = std::function<void(TComponent* Sender, TShiftState Shift, int X, int Y)>;
+// WheelDelta: 120 a notch, positive up (or, Horizontal, to the right).
+using TMouseWheelEvent =
+    std::function<void(TComponent* Sender, TShiftState Shift, int WheelDelta, bool Horizontal, int X, int Y)>;

@@ -67,6 +67,10 @@ intptr_t TWinControl::WndProc(TMessage& m) {
     case WM_MBUTTONDOWN: MouseDown(mbMiddle, shift, m.X, m.Y); break;
     case WM_MBUTTONUP: MouseUp(mbMiddle, shift, m.X, m.Y); break;
     case WM_MOUSEMOVE: MouseMove(shift, m.X, m.Y); break;
+    case WM_MOUSEWHEEL:
+    case WM_MOUSEHWHEEL:
+      if (OnMouseWheel) OnMouseWheel(this, shift, int(m.WParam), m.Msg == WM_MOUSEHWHEEL, m.X, m.Y);
+      break;
     case WM_KEYDOWN: KeyDown(int(m.WParam), shift); break;
     case WM_KEYUP: KeyUp(int(m.WParam), shift); break;
     case WM_SETFOCUS:

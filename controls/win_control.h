@@ -18,6 +18,7 @@ class TWinControl : public TComponent, public TWindow {
   TMouseEvent OnMouseDown;
   TMouseMoveEvent OnMouseMove;
   TMouseEvent OnMouseUp;
+  TMouseWheelEvent OnMouseWheel;
 
   // A left press captures the mouse until the left release.
   bool CaptureOnLeftPress = true;

@@ -37,7 +37,8 @@ struct TInputEvent {
   TMouseButton Button = TMouseButton::mbLeft;
   int Key = 0;                // key events: VK_ code
   uint32_t Keys = 0;          // MK_ flags
-  int WheelDelta = 0;
+  int WheelDelta = 0;          // 120 a notch; positive away from the user (up) or to the right
+  bool HorizontalWheel = false;
   std::string Text;
 };
 

@@ -392,9 +392,12 @@ bool TSdlBackend::MouseInput(const SDL_Event& event, TInputEvent& input) {
       break;
     }
     case SDL_MOUSEWHEEL: {
-      int notches = std::clamp(event.wheel.y, -(INT_MAX / 120), INT_MAX / 120);
+      // A tilt of the wheel (or a sideways swipe) comes as x; an event
+      // that has both is taken as the vertical turn it mostly is.
+      input.HorizontalWheel = event.wheel.y == 0;
+      int notches = std::clamp(input.HorizontalWheel ? event.wheel.x : event.wheel.y, -(INT_MAX / 120), INT_MAX / 120);
       if (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
-      if (notches == 0) return false;  // horizontal scrolling
+      if (notches == 0) return false;
       input.Kind = TInputKind::Wheel;
       input.WheelDelta = notches * 120;
       input.Position = {event.wheel.mouseX, event.wheel.mouseY};

@@ -176,7 +176,7 @@ void TWindowManager::RouteMouse(const TInputEvent& event, TMessage& message) {
       message.Msg = WM_MOUSEMOVE;
       break;
     case TInputKind::Wheel:
-      message.Msg = WM_MOUSEWHEEL;
+      message.Msg = event.HorizontalWheel ? WM_MOUSEHWHEEL : WM_MOUSEWHEEL;
       message.WParam = event.WheelDelta;
       break;
     default:

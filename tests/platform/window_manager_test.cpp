@@ -130,6 +130,26 @@ TEST(MouseRouting, MessagesCarryTheTargetsClientCoordinates) {
   EXPECT_TRUE(t.Lower->Received.empty());
 }
 
+TEST(MouseRouting, WheelsGoToTheWindowUnderThePointerWithTheirTurn) {
+  TWindowTree t;
+  TInputEvent up{TInputKind::Wheel, t.Top.get(), {85, 30}};
+  up.WheelDelta = 240;
+  TInputEvent right = up;
+  right.Position = {50, 80};
+  right.WheelDelta = -120;
+  right.HorizontalWheel = true;
+  t.H.Backend.Inject(up);
+  t.H.Backend.Inject(right);
+  t.H.Pump();
+  ASSERT_EQ(t.Upper->Of(WM_MOUSEWHEEL).size(), 1u);
+  EXPECT_EQ(t.Upper->Of(WM_MOUSEWHEEL)[0].WParam, 240);
+  EXPECT_EQ(TPoint(t.Upper->Of(WM_MOUSEWHEEL)[0].X, t.Upper->Of(WM_MOUSEWHEEL)[0].Y), TPoint(5, 10));
+  EXPECT_TRUE(t.Upper->Of(WM_MOUSEHWHEEL).empty());
+  ASSERT_EQ(t.Lower->Of(WM_MOUSEHWHEEL).size(), 1u);
+  EXPECT_EQ(t.Lower->Of(WM_MOUSEHWHEEL)[0].WParam, -120);
+  EXPECT_TRUE(t.Lower->Of(WM_MOUSEWHEEL).empty());
+}
+
 TEST(MouseCapture, MovesAndReleaseReachTheCapturingWindowAnywhere) {
   TWindowTree t;
   t.Lower->OnMessage = [&](TMessage& m) {

@@ -35,6 +35,15 @@ void TAppHarness::Click(int x, int y, TMouseButton button) {
   MouseUp(x, y, button);
 }
 
+void TAppHarness::Wheel(int x, int y, int delta, uint32_t keys, bool horizontal) {
+  TInputEvent event{TInputKind::Wheel, &Form(), {x, y}};
+  event.Keys = keys;
+  event.WheelDelta = delta;
+  event.HorizontalWheel = horizontal;
+  Backend.Inject(event);
+  Settle();
+}
+
 void TAppHarness::KeyDown(int key, uint32_t keys) {
   Backend.Inject({TInputKind::KeyDown, &Form(), {}, TMouseButton::mbLeft, key, keys});
   Settle();

@@ -33,6 +33,8 @@ class TAppHarness {
   void MouseDown(int x, int y, TMouseButton button = TMouseButton::mbLeft);
   void MouseUp(int x, int y, TMouseButton button = TMouseButton::mbLeft);
   void Click(int x, int y, TMouseButton button = TMouseButton::mbLeft);
+  // 120 a notch: positive up, or with `horizontal` to the right.
+  void Wheel(int x, int y, int delta, uint32_t keys = 0, bool horizontal = false);
   void KeyDown(int key, uint32_t keys = 0);
   void KeyUp(int key, uint32_t keys = 0);
   void SwitchAway();

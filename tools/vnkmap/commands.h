@@ -12,7 +12,8 @@ int ShotCommand(const std::vector<std::string>& args);
 int CheckCommand(const std::vector<std::string>& args);
 int DumpCommand(const std::vector<std::string>& args);
 int CopyCommand(const std::vector<std::string>& args);
-// One frame of the map view of a file (or --new) at --scroll X,Y, as a picture.
+// One frame of the map view of a file (or --new) at --scroll X,Y, as a picture;
+// with --whole, the whole map at --scale N pixels a cell (25 unless given).
 int RenderCommand(const std::vector<std::string>& args);
 // The landscape generator run N times on a file (or --new), saved to OUT.
 int GenerateCommand(const std::vector<std::string>& args);

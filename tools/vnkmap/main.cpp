@@ -13,6 +13,7 @@ constexpr const char* Usage =
     "       vnkmap dump FILE\n"
     "       vnkmap copy IN OUT\n"
     "       vnkmap render FILE|--new OUT.png|OUT.bmp [--scroll X,Y]\n"
+    "       vnkmap render FILE|--new OUT.png|OUT.bmp --whole [--scale N]\n"
     "       vnkmap generate IN|--new OUT [--times N]\n"
     "       (\"-\" as FILE or IN reads standard input, as OUT writes standard output)\n";
 }

@@ -20,6 +20,7 @@ void BM_FloorCopyGrid(benchmark::State& state) {
   from.fill(1);
   for (auto _ : state) {
     benchmark::DoNotOptimize(from.data());
+    benchmark::DoNotOptimize(to.data());
     std::memcpy(to.data(), from.data(), sizeof(TMapCells));
     benchmark::ClobberMemory();
   }
@@ -40,6 +41,10 @@ void BM_UndoRedoGenerate(benchmark::State& state) {
   history.Begin(map);
   GenerateLandscape(map, random);
   history.Commit(map);
+  const TMapCells sand = SandThird();
+  int changed = 0;
+  for (int i = 0; i < MapCellCount; ++i) changed += sand[i] != map[i];
+  state.counters["cells"] = changed;
   for (auto _ : state) {
     history.Undo(map);
     history.Redo(map);
@@ -79,9 +84,10 @@ void BM_CoastHalfLand(benchmark::State& state) {
 }
 BENCHMARK(BM_CoastHalfLand);
 
-void PrintRatio(const TRatioReporter& r, const char* what, const char* measured) {
+// `per` operations run in each iteration of `measured`.
+void PrintRatio(const TRatioReporter& r, const char* what, const char* measured, int per = 1) {
   if (auto ratio = r.Ratio(measured, "BM_FloorCopyGrid"))
-    std::printf("%-40s %8.1f x one memcpy of the grid (goal: under 50)\n", what, *ratio);
+    std::printf("%-40s %8.1f x one memcpy of the grid (goal: under 50)\n", what, *ratio / per);
 }
 
 // 1,000 strokes of 20 cells each, in rows of the map, as painting leaves them.
@@ -105,7 +111,7 @@ int main(int argc, char** argv) {
   TRatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   std::printf("\n");
-  PrintRatio(reporter, "undo and redo of a Generate step:", "BM_UndoRedoGenerate");
+  PrintRatio(reporter, "undo or redo of a Generate step:", "BM_UndoRedoGenerate", 2);
   PrintRatio(reporter, "flood fill of the whole map:", "BM_FloodFillWholeMap");
   PrintRatio(reporter, "shore of a map half land:", "BM_CoastHalfLand");
   PrintStrokeMemory();

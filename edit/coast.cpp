@@ -31,23 +31,26 @@ bool IsShoreCode(uint8_t code) { return code == 0 || (code >= 2 && code <= 13); 
 uint8_t ShorePiece(unsigned sandCorners) { return Pieces[sandCorners & 15]; }
 
 void RebuildCoast(TMapCells& map) {
-  // Land as it was, with a border of water around the grid, so a corner's
-  // three neighbours can be read without bounds checks.
-  constexpr int Side = MapSide + 2;
-  std::array<uint8_t, Side * Side> land{};
+  // Whether land touches each grid point (the corners of the cells), as the
+  // map was. A water cell's corner is sand when one of the other cells at
+  // that point is land, and the cell itself is not, so any of the four will do.
+  constexpr int Points = MapSide + 1;
+  std::array<uint8_t, Points * Points> landAt{};
   for (int y = 0; y < MapSide; ++y)
-    for (int x = 0; x < MapSide; ++x) land[(y + 1) * Side + x + 1] = IsLandCode(GetCell(map, x, y));
+    for (int x = 0; x < MapSide; ++x) {
+      if (!IsLandCode(GetCell(map, x, y))) continue;
+      uint8_t* above = &landAt[y * Points + x];
+      above[0] = above[1] = above[Points] = above[Points + 1] = 1;
+    }
   for (int y = 0; y < MapSide; ++y)
     for (int x = 0; x < MapSide; ++x) {
       if (!IsShoreCode(GetCell(map, x, y))) continue;
-      const uint8_t* above = &land[y * Side + x + 1];
-      const uint8_t* row = above + Side;
-      const uint8_t* below = row + Side;
+      const uint8_t* corner = &landAt[y * Points + x];
       unsigned corners = 0;
-      if (above[-1] | above[0] | row[-1]) corners |= UpperLeft;
-      if (above[0] | above[1] | row[1]) corners |= UpperRight;
-      if (below[-1] | below[0] | row[-1]) corners |= LowerLeft;
-      if (below[0] | below[1] | row[1]) corners |= LowerRight;
+      if (corner[0]) corners |= UpperLeft;
+      if (corner[1]) corners |= UpperRight;
+      if (corner[Points]) corners |= LowerLeft;
+      if (corner[Points + 1]) corners |= LowerRight;
       SetCell(map, x, y, ShorePiece(corners));
     }
 }

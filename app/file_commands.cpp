@@ -23,7 +23,7 @@ void TMain::NewItemClick() {
     FileSaveAs1Accept(FileSaveAs1.get());
   }
   DXTimer1->SetEnabled(false);
-  ResetMap(98, 98, 1);
+  RecordStep([this] { ResetMap(98, 98, 1); });
 }
 
 void TMain::RunWithProgress(const char* startText, const std::function<void()>& work) {
@@ -48,8 +48,10 @@ void TMain::FileOpen1Accept(TComponent* Sender) {
   RunWithProgress(LoadingText, [&] {
     LoadMapFile(fileName, loaded, [this] { ProgressBar1->SetValue(ProgressBar1->Value() + 1); });
   });
-  ResetMap(98, 98, 1);
-  Map = loaded;
+  RecordStep([&] {
+    ResetMap(98, 98, 1);
+    Map = loaded;
+  });
   DrawMap();
 }
 

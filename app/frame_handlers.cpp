@@ -31,6 +31,7 @@ void TMain::DrawMap() {
 
 void TMain::DrawCursor() {
   if (TDirectDrawSurface* surface = DXDraw1->Surface()) DrawCursorRect(*surface, CursorX, CursorY, TileW, TileH);
+  DrawRectanglePreview();
 }
 
 void TMain::DrawGrounds() {
@@ -48,10 +49,12 @@ void TMain::GroundsDXDrawMouseUp(TComponent* Sender, TMouseButton Button, TShift
   std::optional<TPaletteCell> cell = PaletteCellAt(X, Y);
   if (!cell) return;
   CurrentGround = cell->Code();
+  PickObject(Shift, CurrentGround);
   TDirectDrawSurface* surface = GroundsDXDraw->Surface();
   if (!surface) return;
   surface->Fill(0);
   DrawGrounds();
   DrawPaletteFrame(*surface, *cell, TileW, TileH);
+  FramePickedObject();
   GroundsDXDraw->Present();
 }

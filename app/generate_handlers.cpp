@@ -11,7 +11,7 @@ void TMain::Button1Click(TComponent* Sender) {
   Button1->SetEnabled(false);
   lbProgress->SetCaption("Идет генерация, ждите...");
   lbProgress->RepaintNow();
-  GenerateLandscape(Map, Random);
+  RecordStep([this] { GenerateLandscape(Map, Random); });
   lbProgress->SetCaption("Готово!");
   ProgressBar1->SetValue(0);
   tmrGenerate->SetEnabled(true);

@@ -128,6 +128,7 @@ void TMain::BindEvents() {
 }
 
 bool TMain::IsShortCut(int key, TShiftState shift) {
+  if (EditingShortCut(key, shift)) return true;
   if (key == VK_F10 && !ActionMainMenuBar1->MenuOpen()) {
     ActionMainMenuBar1->OpenMenu(0, true);
     return true;

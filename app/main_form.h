@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "app/editing_state.h"
 #include "controls/actions.h"
 #include "controls/button.h"
 #include "controls/form.h"
@@ -15,6 +16,7 @@
 #include "controls/std_label.h"
 #include "controls/timer.h"
 #include "app/navigation.h"
+#include "edit/edit_history.h"
 #include "edit/random.h"
 #include "map/map_grid.h"
 #include "render/dx_draw.h"
@@ -68,6 +70,10 @@ class TMain : public TForm {
   TRandom Random;
   // The wheel, panning, the scrolling keys and the overview.
   std::unique_ptr<TNavigator> Navigation;
+  // Undo and redo of every change of the grid, and the editing additions'
+  // state (app/stroke_painting.cpp, app/shape_tools.cpp, app/editing_keys.cpp).
+  TEditHistory History;
+  TEditingState Editing;
 
   uint8_t GetCell(int x, int y) const { return ::GetCell(Map, x, y); }
   void SetCell(int x, int y, int code) { ::SetCell(Map, x, y, code); }
@@ -96,6 +102,26 @@ class TMain : public TForm {
   void DrawGrounds();
 
   bool IsShortCut(int key, TShiftState shift) override;
+
+  // Runs `change` on the grid as one step of the undo history.
+  void RecordStep(const std::function<void()>& change);
+  void Undo();
+  void Redo();
+  void RebuildShore();
+  void ShowKeysWindow();
+  // The brush: paints the line from the last cell of the stroke to (x, y),
+  // or places the picked object there.
+  void PaintTo(int x, int y);
+  void EndStroke();
+  // Presses with Ctrl or Shift: fill, replace, pick, rectangle. True when the
+  // press was one of them.
+  bool EditingMouseDown(TComponent* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+  void EditingMouseUp(TMouseButton Button, int X, int Y);
+  bool EditingShortCut(int key, TShiftState shift);
+  void DrawRectanglePreview();
+  // Shift with a palette pick takes the whole object of the picked code.
+  void PickObject(TShiftState Shift, int code);
+  void FramePickedObject();
 
  private:
   // Shows `startText` in the progress label, runs `work`, and on every path

@@ -5,7 +5,9 @@
 #include "edit/pointer.h"
 
 void TMain::DXDraw1MouseDown(TComponent* Sender, TMouseButton Button, TShiftState Shift, int X, int Y) {
+  EndStroke();
   if (Navigation->MouseDown(Button, X, Y)) return;
+  if (EditingMouseDown(Sender, Button, Shift, X, Y)) return;
   MouseMode = 0;
   if (Button == mbRight) MouseMode = 1;
   if (Button == mbLeft) MouseMode = 2;
@@ -21,14 +23,17 @@ void TMain::DXDraw1MouseMove(TComponent* Sender, TShiftState Shift, int X, int Y
   CursorY = p.CursorY;
   StatusBar1->SetPanelText(0, "Ячейка X/Y:  " + std::to_string(CellX) + "/" + std::to_string(CellY));
   StatusBar1->SetPanelText(1, "Курсор X/Y:  " + std::to_string(p.MapX) + "/" + std::to_string(p.MapY));
-  // A drag held beyond the view's edges points outside the grid: the grid
-  // stays untouched there and the probe label keeps its text.
+  // The brush paints only the part of its line inside the grid.
+  if (MouseMode == 2) PaintTo(CellX, CellY);
+  // A drag held beyond the view's edges points outside the grid: the probe
+  // label keeps its text there.
   if (!IsInsideMap(CellX, CellY, MapSide - 1)) return;
-  if (MouseMode == 2) SetCell(CellX, CellY, CurrentGround);
   if (MouseMode == 1) Label1->SetCaption(std::to_string(GetCell(CellX, CellY)));
 }
 
 void TMain::DXDraw1MouseUp(TComponent* Sender, TMouseButton Button, TShiftState Shift, int X, int Y) {
   Navigation->MouseUp(Button, Shift);
+  EditingMouseUp(Button, X, Y);
+  EndStroke();
   MouseMode = 0;
 }

@@ -51,8 +51,10 @@ TEST(MouseEditing, ALeftDragPaintsWhereverThePointerGoesAndStopsAtTheGridsEdge) 
   h.MouseMove(ViewX - 24, ViewY + 30);
   EXPECT_EQ(m.GetCell(0, 1), 1);
   EXPECT_EQ(m.CursorX, 0);
-  // Further left: column -1, the texts say so, the grid stays as it was.
+  // Further left: column -1, the texts say so; of the stroke's line from
+  // cell 0/1 to -1/3 only cell 0/2 lies inside the grid, and only it is painted.
   TMapCells before = m.Map;
+  SetCell(before, 0, 2, 1);
   h.MouseMove(ViewX - 30, ViewY + 80);
   EXPECT_EQ(m.StatusBar1->Panels[0].Text, "Ячейка X/Y:  -1/3");
   EXPECT_EQ(m.Map, before);

@@ -28,12 +28,16 @@ std::string TEditorSoak::Run(long events, long warmUp) {
     IdleUntilTheClockWraps();
     while (Counts.Events < events) {
       Act();
-      if (WarmResidentKiB < 0 && Counts.Events >= warmUp) WarmResidentKiB = ResidentKiB();
+      if (WarmResidentKiB < 0 && Counts.Events >= warmUp) {
+        WarmResidentKiB = ResidentKiB();
+        WarmHistoryBytes = H.Form().History.BytesHeld();
+      }
     }
     if (std::string missing = Unexercised(); !missing.empty()) return "the run never " + missing;
     FinalResidentKiB = ResidentKiB();
     if (WarmResidentKiB < 0 || FinalResidentKiB < 0) return "the resident memory could not be read";
-    if (FinalResidentKiB > WarmResidentKiB + ResidentMarginKiB)
+    long historyKiB = long(H.Form().History.BytesHeld() / 1024) - long(WarmHistoryBytes / 1024);
+    if (FinalResidentKiB > WarmResidentKiB + ResidentMarginKiB + historyKiB)
       return "the resident memory grew from " + std::to_string(WarmResidentKiB) + " KiB to " +
              std::to_string(FinalResidentKiB) + " KiB";
   } catch (const ESoakFailure& failure) {

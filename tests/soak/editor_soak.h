@@ -52,8 +52,10 @@ class TEditorSoak {
   TSoakCounts Counts;
   long WarmResidentKiB = -1;
   long FinalResidentKiB = -1;
-  // The memory may grow this much after the warm-up.
+  // The memory may grow this much after the warm-up, besides what the undo
+  // history grew by: it keeps up to its own limit of steps by design.
   static constexpr long ResidentMarginKiB = 8 * 1024;
+  size_t WarmHistoryBytes = 0;
 
  private:
   // The actions: each runs one to three events.

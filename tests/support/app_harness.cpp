@@ -15,24 +15,24 @@ void TAppHarness::Settle(int limit) {
   for (int i = 0; i < limit && App().IdlePasses == idle; ++i) App().HandleMessage();
 }
 
-void TAppHarness::MouseMove(int x, int y) {
-  Backend.Inject({TInputKind::MouseMove, &Form(), {x, y}});
+void TAppHarness::MouseMove(int x, int y, uint32_t keys) {
+  Backend.Inject({TInputKind::MouseMove, &Form(), {x, y}, TMouseButton::mbLeft, 0, keys});
   Settle();
 }
 
-void TAppHarness::MouseDown(int x, int y, TMouseButton button) {
-  Backend.Inject({TInputKind::ButtonDown, &Form(), {x, y}, button});
+void TAppHarness::MouseDown(int x, int y, TMouseButton button, uint32_t keys) {
+  Backend.Inject({TInputKind::ButtonDown, &Form(), {x, y}, button, 0, keys});
   Settle();
 }
 
-void TAppHarness::MouseUp(int x, int y, TMouseButton button) {
-  Backend.Inject({TInputKind::ButtonUp, &Form(), {x, y}, button});
+void TAppHarness::MouseUp(int x, int y, TMouseButton button, uint32_t keys) {
+  Backend.Inject({TInputKind::ButtonUp, &Form(), {x, y}, button, 0, keys});
   Settle();
 }
 
-void TAppHarness::Click(int x, int y, TMouseButton button) {
-  MouseDown(x, y, button);
-  MouseUp(x, y, button);
+void TAppHarness::Click(int x, int y, TMouseButton button, uint32_t keys) {
+  MouseDown(x, y, button, keys);
+  MouseUp(x, y, button, keys);
 }
 
 void TAppHarness::Wheel(int x, int y, int delta, uint32_t keys, bool horizontal) {

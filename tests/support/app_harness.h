@@ -28,11 +28,12 @@ class TAppHarness {
   // Runs passes until the queue is empty (an idle pass happened), at most `limit`.
   void Settle(int limit = 1000);
 
-  // Input at client coordinates of the main window.
-  void MouseMove(int x, int y);
-  void MouseDown(int x, int y, TMouseButton button = TMouseButton::mbLeft);
-  void MouseUp(int x, int y, TMouseButton button = TMouseButton::mbLeft);
-  void Click(int x, int y, TMouseButton button = TMouseButton::mbLeft);
+  // Input at client coordinates of the main window; `keys` are the MK_ flags
+  // of the modifier keys held.
+  void MouseMove(int x, int y, uint32_t keys = 0);
+  void MouseDown(int x, int y, TMouseButton button = TMouseButton::mbLeft, uint32_t keys = 0);
+  void MouseUp(int x, int y, TMouseButton button = TMouseButton::mbLeft, uint32_t keys = 0);
+  void Click(int x, int y, TMouseButton button = TMouseButton::mbLeft, uint32_t keys = 0);
   // 120 a notch: positive up, or with `horizontal` to the right.
   void Wheel(int x, int y, int delta, uint32_t keys = 0, bool horizontal = false);
   void KeyDown(int key, uint32_t keys = 0);

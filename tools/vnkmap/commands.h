@@ -18,6 +18,13 @@ int RenderCommand(const std::vector<std::string>& args);
 // The landscape generator run N times on a file (or --new), saved to OUT.
 int GenerateCommand(const std::vector<std::string>& args);
 
+// The editor's editing operations on a map file: flood fill from a cell, a
+// filled rectangle, one code replaced by another, the shore rebuilt.
+int FillCommand(const std::vector<std::string>& args);
+int RectCommand(const std::vector<std::string>& args);
+int ReplaceCommand(const std::vector<std::string>& args);
+int CoastCommand(const std::vector<std::string>& args);
+
 class Exception;
 // Prints the text the editor's error box would show for `e`; returns 1.
 int ReportMapFailure(const Exception& e);

@@ -15,6 +15,10 @@ constexpr const char* Usage =
     "       vnkmap render FILE|--new OUT.png|OUT.bmp [--scroll X,Y]\n"
     "       vnkmap render FILE|--new OUT.png|OUT.bmp --whole [--scale N]\n"
     "       vnkmap generate IN|--new OUT [--times N]\n"
+    "       vnkmap fill IN OUT X Y CODE\n"
+    "       vnkmap rect IN OUT X1 Y1 X2 Y2 CODE\n"
+    "       vnkmap replace IN OUT FROM TO\n"
+    "       vnkmap coast IN OUT\n"
     "       (\"-\" as FILE or IN reads standard input, as OUT writes standard output)\n";
 }
 
@@ -32,6 +36,10 @@ int main(int argc, char** argv) {
     if (command == "copy") return CopyCommand(args);
     if (command == "render") return RenderCommand(args);
     if (command == "generate") return GenerateCommand(args);
+    if (command == "fill") return FillCommand(args);
+    if (command == "rect") return RectCommand(args);
+    if (command == "replace") return ReplaceCommand(args);
+    if (command == "coast") return CoastCommand(args);
   } catch (const EUsage&) {
   } catch (const std::exception& e) {
     std::fprintf(stderr, "vnkmap: %s\n", e.what());

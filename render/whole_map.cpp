@@ -71,3 +71,11 @@ TBitmap WholeMapPicture(TDirectDraw& device, const TBitmap& strip, int tileSide,
   DrawWholeMap(picture, pictures, map, scale);
   return picture.Platform()->PixelsToRead();
 }
+
+TBitmap WholeMapThumbnail(TDirectDraw& device, const TBitmap& strip, int tileSide, const TMapCells& map, int size) {
+  int scale = std::clamp(size / MapSide, 1, std::max(tileSide, 1));
+  TBitmap picture = WholeMapPicture(device, strip, tileSide, map, scale);
+  if (picture.Width() <= size) return picture;
+  // The map taken as one tile of 99 pixels, shrunk as the tiles are.
+  return ScaleTilePictures(picture, MapSide, size).Crop({0, 0, size, size});
+}

@@ -29,3 +29,8 @@ void DrawWholeMap(TDirectDrawSurface& dest, TDirectDrawSurface& pictures, const 
 // The whole map as a picture of 99 * scale pixels a side, drawn on a
 // surface of `device` from the tile pictures of `strip`.
 TBitmap WholeMapPicture(TDirectDraw& device, const TBitmap& strip, int tileSide, const TMapCells& map, int scale);
+
+// The whole map fitted into `size` pixels a side, as file managers show a
+// map's file: whole pixels a cell where they fit (at most the tiles' own
+// side), else the one-pixel-a-cell picture box-filtered down to `size`.
+TBitmap WholeMapThumbnail(TDirectDraw& device, const TBitmap& strip, int tileSide, const TMapCells& map, int size);

@@ -64,4 +64,35 @@ TEST(WholeMapPicture, MatchesAnIndependentCompositionPixelForPixel) {
     EXPECT_EQ(differing, 0) << "scale " << scale;
   }
 }
+
+// A file manager's thumbnail: whole pixels a cell where they fit, else the
+// one-pixel picture shrunk, which keeps its mean colour.
+TEST(WholeMapThumbnail, FitsTheSizeAndKeepsWholePixelsACellWhereItCan) {
+  TAppHarness h;
+  TMapCells map{};
+  for (int i = 0; i < MapCellCount; ++i) map[i] = uint8_t(i % 97 < 40 ? 1 : i % 64);
+  const TBitmap strip = LoadEmbeddedPicture("tiles_25x25.bmp");
+  TDirectDraw& device = h.Form().DXDraw1->Surface()->Device;
+  auto mean = [](const TBitmap& b, int shift) {
+    long sum = 0;
+    for (TPixel p : b.Pixels) sum += (p >> shift) & 0xFF;
+    return double(sum) / double(b.Pixels.size());
+  };
+  const TBitmap onePixel = WholeMapPicture(device, strip, 25, map, 1);
+  struct TCase {
+    int Size, Side, Scale;  // Scale 0: shrunk below a pixel a cell
+  } cases[] = {{1, 1, 0}, {64, 64, 0}, {98, 98, 0}, {99, 99, 1}, {128, 99, 1},
+               {256, 198, 2}, {512, 495, 5}, {2475, 2475, 25}, {5000, 2475, 25}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Size);
+    TBitmap got = WholeMapThumbnail(device, strip, 25, map, c.Size);
+    ASSERT_EQ(got.Width(), c.Side);
+    ASSERT_EQ(got.Height(), c.Side);
+    if (c.Scale) {
+      EXPECT_TRUE(got.Pixels == WholeMapPicture(device, strip, 25, map, c.Scale).Pixels);
+      continue;
+    }
+    for (int shift : {0, 8, 16}) EXPECT_NEAR(mean(got, shift), mean(onePixel, shift), 1.0) << shift;
+  }
+}
 }  // namespace

@@ -3,8 +3,11 @@
 #include <string>
 #include <vector>
 
-// Thrown for arguments a command cannot take; main prints the usage.
-struct EUsage {};
+// Thrown for arguments a command cannot take; main prints what is wrong
+// (when it says) and the command's usage, and exits with 2.
+struct EUsage {
+  std::string Message;
+};
 
 int ShotCommand(const std::vector<std::string>& args);
 // Map files, loaded as Open loads them and saved as Save saves them; a
@@ -24,6 +27,9 @@ int FillCommand(const std::vector<std::string>& args);
 int RectCommand(const std::vector<std::string>& args);
 int ReplaceCommand(const std::vector<std::string>& args);
 int CoastCommand(const std::vector<std::string>& args);
+
+// The whole map fitted into SIZE x SIZE pixels, for file managers.
+int ThumbnailCommand(const std::vector<std::string>& args);
 
 class Exception;
 // Prints the text the editor's error box would show for `e`; returns 1.

@@ -3,12 +3,10 @@
 #include <cstdio>
 #include <stdexcept>
 
-#include "app/startup.h"
-#include "platform/headless_backend.h"
 #include "platform/image_io.h"
 #include "render/whole_map.h"
 #include "tools/vnkmap/commands.h"
-#include "tools/vnkmap/console_dialogs.h"
+#include "tools/vnkmap/headless_editor.h"
 #include "tools/vnkmap/standard_streams.h"
 
 namespace {
@@ -56,18 +54,15 @@ TRenderArgs ParseRenderArgs(const std::vector<std::string>& args) {
   if (parsed.Scale && !parsed.Whole) throw EUsage{};
   if (plain[0] != "--new") parsed.Input = plain[0];
   parsed.Output = plain[1];
+  CheckPictureName(parsed.Output);
   return parsed;
 }
 }  // namespace
 
 int RenderCommand(const std::vector<std::string>& args) {
   TRenderArgs parsed = ParseRenderArgs(args);
-  THeadlessBackend backend;
-  TConsoleDialogs dialogs;
-  TEditor editor(backend, dialogs);
-  TMain& form = *editor.Form;
-  form.Show();
-  while (editor.App.IdlePasses < 1) editor.App.HandleMessage();
+  THeadlessEditor editor;
+  TMain& form = editor.Form();
   if (!parsed.Input.empty()) {
     form.FileOpen1->Dialog.FileName = parsed.Input;
     try {

@@ -15,6 +15,7 @@ constexpr int IdlePassesBeforeShot = 2;
 
 int ShotCommand(const std::vector<std::string>& args) {
   if (args.size() != 1) throw EUsage{};
+  CheckPictureName(args[0]);
   THeadlessBackend backend;
   TConsoleDialogs dialogs;
   TEditor editor(backend, dialogs);

@@ -2,9 +2,12 @@
 
 #include <unistd.h>
 
+#include <cctype>
+
 #include "map/map_file.h"
 #include "platform/file_errors.h"
 #include "platform/image_io.h"
+#include "tools/vnkmap/commands.h"
 
 bool NamesStandardOutput(const std::string& name) {
   return name == "-" || name == "/dev/stdout" || name == "/dev/fd/1" || name == "/proc/self/fd/1";
@@ -24,7 +27,17 @@ void WriteMapArgument(const std::string& name, const TMapCells& grid) {
   WriteMapFile(name, grid, {});
 }
 
+void CheckPictureName(const std::string& name) {
+  if (NamesStandardOutput(name)) return;
+  size_t dot = name.find_last_of("./");
+  std::string extension = dot == std::string::npos || name[dot] == '/' ? "" : name.substr(dot);
+  for (char& c : extension) c = char(std::tolower(static_cast<unsigned char>(c)));
+  if (extension != ".png" && extension != ".bmp")
+    throw EUsage{"pictures are written as .png or .bmp, not \"" + name + "\""};
+}
+
 void SavePictureArgument(const TBitmap& picture, const std::string& name) {
+  CheckPictureName(name);
   if (!NamesStandardOutput(name)) return SaveImage(picture, name);
   std::vector<uint8_t> bytes = EncodePng(picture);
   int result = WriteToFile(STDOUT_FILENO, bytes.data(), bytes.size());

@@ -16,5 +16,8 @@ bool NamesStandardInput(const std::string& name);
 void LoadMapArgument(const std::string& name, TMapCells& grid);
 // WriteMapFile, or the map's bytes to standard output. Throws as WriteMapFile.
 void WriteMapArgument(const std::string& name, const TMapCells& grid);
+// Refuses (EUsage) a picture name whose extension is neither .png nor .bmp:
+// such a name must not silently get a PNG. Standard output takes a PNG.
+void CheckPictureName(const std::string& name);
 // SaveImage, or the picture as PNG to standard output. Throws EImageError.
 void SavePictureArgument(const TBitmap& picture, const std::string& name);

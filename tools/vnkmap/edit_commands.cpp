@@ -1,13 +1,14 @@
 // vnkmap fill, rect, replace and coast: one editing operation of the editor
-// on a map file, loaded as Open loads it and saved as Save saves it.
+// on a map file, loaded as Open loads it and saved as Save saves it ("-" is
+// standard input or output, so that they chain in a pipe).
 #include <cstdlib>
 #include <functional>
 
 #include "edit/coast.h"
 #include "edit/region_fill.h"
-#include "map/map_file.h"
 #include "platform/exception.h"
 #include "tools/vnkmap/commands.h"
+#include "tools/vnkmap/standard_streams.h"
 
 namespace {
 // A whole decimal number within [low, high]; anything else is a usage error.
@@ -26,9 +27,9 @@ int EditFile(const std::vector<std::string>& args, size_t count, const std::func
   if (args.size() != count) throw EUsage{};
   try {
     TMapCells map{};
-    LoadMapFile(args[0], map, {});
+    LoadMapArgument(args[0], map);
     edit(map);
-    WriteMapFile(args[1], map, {});
+    WriteMapArgument(args[1], map);
   } catch (const Exception& e) {
     return ReportMapFailure(e);
   }

@@ -12,11 +12,12 @@
 #include <utility>
 #include <vector>
 
+#include "platform/compose/surface_record.h"
 #include "platform/display.h"
 
 class TCopyQueue {
  public:
-  TCopyQueue();
+  explicit TCopyQueue(TSurfaceRecords& records);
   // Queues a copy of `from` of `src` to `to` of `dst`, both already clipped;
   // `keyed` leaves out the source's key-coloured pixels. A copy that reads
   // a surface with copies still to land in it, or writes one that queued
@@ -25,18 +26,19 @@ class TCopyQueue {
     // Copies are carried out row by row across the whole queue: that gives
     // the same pixels as one after the other only while no queued copy
     // reads what another one writes.
-    if (src.QueuedAsTarget || dst.QueuedAsSource || Rows.size() >= MaxQueued) [[unlikely]]
+    if (Find(Targets, src) || Find(Sources, dst) || Rows.size() >= MaxQueued) [[unlikely]]
       CarryOut();
-    if (!dst.QueuedAsTarget || !src.QueuedAsSource) [[unlikely]]
-      Enlist(dst, src);
-    if (keyed && !src.FullyOpaque()) {
-      AddKeyed(dst, to, src, from);
+    TSurfaceRecord& source = Enlist(dst, src);
+    if (keyed && !source.Runs.Of(src.Raw(), src.ColorKey(), source.Writes).AllOpaque()) {
+      AddKeyed(dst, to, src, source.Runs, from);
     } else {
-      const TBitmap& in = src.Bitmap;
+      const TBitmap& in = src.Raw();
       Rows.emplace_back(in.Row(from.Top) + from.Left, in.Width(), &dst, to.X, from.Width(), to.Y,
                         to.Y + from.Height());
     }
   }
+  // Whether queued copies write or read `surface`.
+  bool Queues(const TPlatformSurface& surface) const { return Find(Targets, surface) || Find(Sources, surface); }
   // Carries out every queued copy; nothing when none is queued (every
   // queued copy enlists its destination).
   void CarryOut() {
@@ -61,13 +63,23 @@ class TCopyQueue {
   };
   using TRowCopies = std::vector<TRowCopy>;
 
-  void Enlist(TPlatformSurface& dst, TPlatformSurface& src);
-  void AddKeyed(TPlatformSurface& dst, TPoint to, TPlatformSurface& src, const TRect& from);
+  // The surfaces queued copies write or read, with their records: a frame
+  // has one destination and a few sources.
+  using TEnlisted = std::vector<std::pair<TPlatformSurface*, TSurfaceRecord*>>;
+  static bool Find(const TEnlisted& list, const TPlatformSurface& surface) {
+    for (const auto& [enlisted, record] : list)
+      if (enlisted == &surface) return true;
+    return false;
+  }
+  TSurfaceRecord& Enlist(TPlatformSurface& dst, TPlatformSurface& src);
+  void AddKeyed(TPlatformSurface& dst, TPoint to, const TPlatformSurface& src, const TOpaqueRuns& runs,
+                const TRect& from);
   void CarryOutQueued();
-  void ComposeInto(TPlatformSurface& target, const TRowCopies& rows, bool repeated);
-  void ComposeRows(TPlatformSurface& dst, const TRowCopies& rows, int landTop, int landBottom);
-  bool RepeatsLast(const TPlatformSurface& target) const;
-  void RememberLast(const TPlatformSurface& target);
+  void ComposeInto(TPlatformSurface& target, TSurfaceRecord& record, const TRowCopies& rows, bool repeated);
+  void ComposeRows(TPlatformSurface& dst, TSurfaceRecord& record, const TRowCopies& rows, int landTop,
+                   int landBottom);
+  bool RepeatsLast(const TSurfaceRecord& target) const;
+  void RememberLast(const TSurfaceRecord& target);
   void Admit(const TRowCopies& rows, uint32_t first);
   void FindSpan();
   void LandRow(TPixel* line, int y) const;
@@ -90,8 +102,9 @@ class TCopyQueue {
   static constexpr int ComparedBeforeGivingUp = 100;
   // Whether rows land with CopyPixelRowWide (see UseWideMoves).
   bool WideMoves;
+  TSurfaceRecords& Records;
   TRowCopies Rows;
-  std::vector<TPlatformSurface*> Targets, Sources;
+  TEnlisted Targets, Sources;
   // Scratch kept between frames so carrying out allocates nothing.
   TRowCopies OneTarget;
   // The row copies starting on each destination row, as linked lists in

@@ -28,9 +28,13 @@ void DrawMapView(TDirectDrawSurface& dest, const TMapCells& map, TPictureCollect
                  const std::string& tileSetName, const TMapViewPlace& p) {
   TVisibleCells v = VisibleCells(p);
   TDirectDrawSurfaceCanvas* blanks = nullptr;
+  // Looked up at the first cell, once: nothing renames a picture while the
+  // view is drawn, so every cell would find the same one.
+  TPictureCollectionItem* tileSet = nullptr;
   for (int l = 0; l <= v.LastOffsetRow; ++l)
     for (int m = 0; m <= v.LastOffsetColumn; ++m) {
-      TPictureCollectionItem& tiles = images.Find(tileSetName);
+      if (!tileSet) tileSet = &images.Find(tileSetName);
+      TPictureCollectionItem& tiles = *tileSet;
       int code = GetCell(map, v.FirstColumn + m, v.FirstRow + l);
       int x = m * p.TileW - v.ShiftX, y = l * p.TileH - v.ShiftY;
       if (code < tiles.PatternCount()) {
@@ -45,9 +49,9 @@ void DrawMapView(TDirectDrawSurface& dest, const TMapCells& map, TPictureCollect
       blanks->Rectangle(x, y, x + p.TileW, y + p.TileH);
     }
   if (blanks) blanks->Release();
+  TPictureCollectionItem& frame = images.Find(SectorFrameName);
   for (int i = 0; i < SectorCount; ++i)
-    for (int j = 0; j < SectorCount; ++j)
-      images.Find(SectorFrameName).Draw(dest, j * SectorSide - p.ScrollX, i * SectorSide - p.ScrollY, 0);
+    for (int j = 0; j < SectorCount; ++j) frame.Draw(dest, j * SectorSide - p.ScrollX, i * SectorSide - p.ScrollY, 0);
 }
 
 void DrawCursorRect(TDirectDrawSurface& dest, int x, int y, int tileW, int tileH) {

@@ -49,10 +49,11 @@ void TDirectDrawSurface::WritePixel(int x, int y, TPixel value) {
 TPixel TDirectDrawSurface::ColorMatch(TColor color) {
   if (!Surface) return 0;
   // Let the surface itself say what the colour becomes in its format: draw
-  // it at (0, 0), read it back, and put the old pixel back.
+  // it at (0, 0) through the canvas, read it back, and put the old pixel
+  // back. Without a device context the canvas raises.
   TPixel old = ReadPixel(0, 0);
-  TBitmap* bitmap = nullptr;
-  if (Device.Display.GetDC(*Surface, bitmap) == DD_OK) TCanvas(Surface->Pixels()).SetPixel(0, 0, color);
+  Canvas().DrawPixel(0, 0, color);
+  Canvas().Release();
   TPixel matched = ReadPixel(0, 0);
   WritePixel(0, 0, old);
   return matched;
@@ -104,6 +105,11 @@ void TDirectDrawSurfaceCanvas::Rectangle(int x1, int y1, int x2, int y2) {
   canvas.Pen = Pen;
   canvas.Brush = Brush;
   canvas.Rectangle(x1, y1, x2, y2);
+}
+
+void TDirectDrawSurfaceCanvas::DrawPixel(int x, int y, TColor color) {
+  TakeDC();
+  TCanvas(Surface.Platform()->PixelsOfRows(y, y + 1)).SetPixel(x, y, color);
 }
 
 void TDirectDrawSurfaceCanvas::Release() { Bitmap = nullptr; }

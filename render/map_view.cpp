@@ -41,6 +41,9 @@ void DrawMapView(TDirectDrawSurface& dest, const TMapCells& map, TPictureCollect
         tiles.Draw(dest, x, y, code);
         continue;
       }
+      // A lost surface gives no canvas, and its pixels are gone anyway:
+      // the black square is left out rather than raised about.
+      if (dest.IsLost()) continue;
       if (!blanks) {
         blanks = &dest.Canvas();
         blanks->Pen = {clBlack, 1};

@@ -25,9 +25,7 @@ std::vector<TCopyPart> ClippedParts(const std::vector<TRect>& clip, const TRect&
 }  // namespace
 
 TPlatformSurface::TPlatformSurface(TBitmap pixels, std::shared_ptr<TCompositor> compositor)
-    : Bitmap(std::move(pixels)), Compositor(std::move(compositor)) {
-  Compositor->Enrol(*this);
-}
+    : Bitmap(std::move(pixels)), Compositor(std::move(compositor)), CompositorRecord(&Compositor->Enrol(*this)) {}
 
 TPlatformSurface::~TPlatformSurface() { Compositor->Forget(*this); }
 

@@ -29,6 +29,7 @@ constexpr THResult DDERR_CANTCREATEDC = int32_t(0x88760294);
 constexpr THResult DDERR_NODIRECTDRAWHW = int32_t(0x887600FF);
 
 class TCompositor;
+struct TSurfaceRecord;
 
 // One surface of the display: pixels, a colour key and flags. The display
 // makes it fast to copy through its compositor (platform/compose/), which
@@ -55,6 +56,9 @@ class TPlatformSurface {
   // counted: for the display and its compositor only.
   TBitmap& Raw() { return Bitmap; }
   const TBitmap& Raw() const { return Bitmap; }
+  // Where the compositor keeps what it remembers of this surface; the
+  // surface itself never looks at it.
+  TSurfaceRecord& Record() const { return *CompositorRecord; }
 
   bool Primary = false;
   bool VideoMemory = false;
@@ -69,6 +73,7 @@ class TPlatformSurface {
   TPixel Key = 0;
   // Shared: a surface may outlive its display.
   std::shared_ptr<TCompositor> Compositor;
+  TSurfaceRecord* CompositorRecord;
 };
 
 using TPlatformSurfacePtr = std::shared_ptr<TPlatformSurface>;

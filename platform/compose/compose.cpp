@@ -37,26 +37,28 @@ TRect CopyChangedRows(TBitmap& dst, const TBitmap& src, const TCopyPart& part, c
 }
 }  // namespace
 
-TCompositor::TCompositor() : Copies(Records) {}
+TCompositor::TCompositor() = default;
 
-void TCompositor::Enrol(const TPlatformSurface& surface) {
-  Records.try_emplace(&surface, ++SurfacesMade, surface.Height());
+TSurfaceRecord& TCompositor::Enrol(const TPlatformSurface& surface) {
+  auto& record = Records[&surface];
+  record = std::make_unique<TSurfaceRecord>(++SurfacesMade, surface.Height());
+  return *record;
 }
 
 void TCompositor::Forget(const TPlatformSurface& surface) {
-  if (Copies.Queues(surface)) Land();
+  if (surface.Record().QueuedAsTarget || surface.Record().QueuedAsSource) Land();
   Records.erase(&surface);
 }
 
 void TCompositor::Written(const TPlatformSurface& surface, int top, int bottom) {
-  Record(surface).Written(top, bottom, surface.Height());
+  surface.Record().Written(top, bottom, surface.Height());
 }
 
 // The opaque runs a keyed copy from `src` goes by; none when it copies as
 // a plain one.
 const TOpaqueRuns* TCompositor::KeyedRuns(const TPlatformSurface& src, bool keyed) {
   if (!keyed) return nullptr;
-  TSurfaceRecord& record = Record(src);
+  TSurfaceRecord& record = src.Record();
   const TOpaqueRuns& runs = record.Runs.Of(src.Raw(), src.ColorKey(), record.Writes);
   return runs.AllOpaque() ? nullptr : &runs;
 }
@@ -89,9 +91,9 @@ void TCompositor::CopyNow(TPlatformSurface& dst, const TPlatformSurface& src, co
 // screen meanwhile.
 TRect TCompositor::Present(TBitmap& screen, uint64_t screenChanges, const TPlatformSurface& src,
                            const TPresentPlace& place, const std::vector<TCopyPart>& parts, bool keyed) {
-  TSurfaceRecord& record = Record(src);
+  TSurfaceRecord& record = src.Record();
   auto& last = record.LastPresent;
-  uint64_t primary = Record(*place.Primary).Serial;
+  uint64_t primary = place.Primary->Record().Serial;
   bool shownBefore = !keyed && last.Primary == primary && last.From == place.From && last.Target == place.Target &&
                      last.Clip == *place.Clip && last.ScreenChanges == screenChanges;
   TRect changed;

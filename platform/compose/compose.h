@@ -29,6 +29,7 @@
 //   an unchanged view costs the screen nothing.
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/compose/copy_queue.h"
@@ -56,7 +57,7 @@ class TCompositor {
 
   // Every surface of the display is enrolled when made and forgotten when
   // it goes (what is queued to or from it lands first).
-  void Enrol(const TPlatformSurface& surface);
+  TSurfaceRecord& Enrol(const TPlatformSurface& surface);
   void Forget(const TPlatformSurface& surface);
   // Rows `top` to `bottom` (exclusive) of `surface` may have new pixels:
   // every writer that bypasses the operations below says so here.
@@ -80,11 +81,10 @@ class TCompositor {
                 const std::vector<TCopyPart>& parts, bool keyed);
 
  private:
-  TSurfaceRecord& Record(const TPlatformSurface& surface) { return Records.at(&surface); }
   const TOpaqueRuns* KeyedRuns(const TPlatformSurface& src, bool keyed);
   static void CopyPart(TBitmap& out, const TBitmap& in, const TCopyPart& part, const TOpaqueRuns* runs);
 
-  TSurfaceRecords Records;
+  std::unordered_map<const TPlatformSurface*, std::unique_ptr<TSurfaceRecord>> Records;
   uint64_t SurfacesMade = 0;
   TCopyQueue Copies;
 };

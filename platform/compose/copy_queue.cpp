@@ -6,13 +6,12 @@
 
 #include "platform/compose/pixel_rows.h"
 
-// Notes the surfaces of a copy as queued to or from, once each; answers
-// the source's record.
-TSurfaceRecord& TCopyQueue::Enlist(TPlatformSurface& dst, TPlatformSurface& src) {
-  if (!Find(Targets, dst)) Targets.emplace_back(&dst, &Records.at(&dst));
-  for (const auto& [source, record] : Sources)
-    if (source == &src) return *record;
-  return *Sources.emplace_back(&src, &Records.at(&src)).second;
+// Notes the surfaces of a copy as queued to or from, once each.
+void TCopyQueue::Enlist(TPlatformSurface& dst, TPlatformSurface& src) {
+  TSurfaceRecord &target = dst.Record(), &source = src.Record();
+  if (!target.QueuedAsTarget) Targets.push_back(&dst);
+  if (!source.QueuedAsSource) Sources.push_back(&src);
+  target.QueuedAsTarget = source.QueuedAsSource = true;
 }
 
 void TCopyQueue::AddKeyed(TPlatformSurface& dst, TPoint to, const TPlatformSurface& src, const TOpaqueRuns& runs,
@@ -31,19 +30,21 @@ void TCopyQueue::AddKeyed(TPlatformSurface& dst, TPoint to, const TPlatformSurfa
 }
 
 void TCopyQueue::CarryOutQueued() {
+  for (TPlatformSurface* target : Targets) target->Record().QueuedAsTarget = false;
+  for (TPlatformSurface* source : Sources) source->Record().QueuedAsSource = false;
   if (Targets.size() == 1) {
-    auto [target, record] = Targets.front();
-    ComposeInto(*target, *record, Rows, RepeatsLast(*record));
-    RememberLast(*record);
+    TSurfaceRecord& record = Targets.front()->Record();
+    ComposeInto(*Targets.front(), record, Rows, RepeatsLast(record));
+    RememberLast(record);
   } else {
     // No destination is another copy's source (see Add), so each one can
     // be composed on its own.
     Last.Target = 0;
-    for (auto [target, record] : Targets) {
+    for (TPlatformSurface* target : Targets) {
       OneTarget.clear();
       std::copy_if(Rows.begin(), Rows.end(), std::back_inserter(OneTarget),
                    [&](const TRowCopy& row) { return row.Dst == target; });
-      ComposeInto(*target, *record, OneTarget, false);
+      ComposeInto(*target, target->Record(), OneTarget, false);
     }
   }
   Rows.clear();
@@ -66,7 +67,7 @@ void TCopyQueue::ComposeInto(TPlatformSurface& target, TSurfaceRecord& record, c
 bool TCopyQueue::RepeatsLast(const TSurfaceRecord& target) const {
   if (Last.Target != target.Serial || Last.Sources.size() != Sources.size()) return false;
   for (size_t i = 0; i < Sources.size(); ++i)
-    if (Last.Sources[i] != std::pair(Sources[i].second->Serial, Sources[i].second->Writes)) return false;
+    if (Last.Sources[i] != std::pair(Sources[i]->Record().Serial, Sources[i]->Record().Writes)) return false;
   return Rows == Last.Rows;
 }
 
@@ -76,7 +77,7 @@ void TCopyQueue::RememberLast(const TSurfaceRecord& target) {
   Last.Target = target.Serial;
   Last.Rows.swap(Rows);
   Last.Sources.clear();
-  for (const auto& [source, record] : Sources) Last.Sources.emplace_back(record->Serial, record->Writes);
+  for (const TPlatformSurface* source : Sources) Last.Sources.emplace_back(source->Record().Serial, source->Record().Writes);
 }
 
 // The copies starting on a row come in queue order; merged with the active
@@ -120,7 +121,7 @@ void TCopyQueue::FindSpan() {
   }
 }
 
-TCopyQueue::TCopyQueue(TSurfaceRecords& records) : WideMoves(ProcessorHasWideMoves()), Records(records) {}
+TCopyQueue::TCopyQueue() : WideMoves(ProcessorHasWideMoves()) {}
 
 void TCopyQueue::UseWideMoves(bool use) { WideMoves = use && ProcessorHasWideMoves(); }
 

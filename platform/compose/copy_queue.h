@@ -17,7 +17,7 @@
 
 class TCopyQueue {
  public:
-  explicit TCopyQueue(TSurfaceRecords& records);
+  TCopyQueue();
   // Queues a copy of `from` of `src` to `to` of `dst`, both already clipped;
   // `keyed` leaves out the source's key-coloured pixels. A copy that reads
   // a surface with copies still to land in it, or writes one that queued
@@ -26,9 +26,11 @@ class TCopyQueue {
     // Copies are carried out row by row across the whole queue: that gives
     // the same pixels as one after the other only while no queued copy
     // reads what another one writes.
-    if (Find(Targets, src) || Find(Sources, dst) || Rows.size() >= MaxQueued) [[unlikely]]
+    TSurfaceRecord &target = dst.Record(), &source = src.Record();
+    if (source.QueuedAsTarget || target.QueuedAsSource || Rows.size() >= MaxQueued) [[unlikely]]
       CarryOut();
-    TSurfaceRecord& source = Enlist(dst, src);
+    if (!target.QueuedAsTarget || !source.QueuedAsSource) [[unlikely]]
+      Enlist(dst, src);
     if (keyed && !source.Runs.Of(src.Raw(), src.ColorKey(), source.Writes).AllOpaque()) {
       AddKeyed(dst, to, src, source.Runs, from);
     } else {
@@ -37,8 +39,6 @@ class TCopyQueue {
                         to.Y + from.Height());
     }
   }
-  // Whether queued copies write or read `surface`.
-  bool Queues(const TPlatformSurface& surface) const { return Find(Targets, surface) || Find(Sources, surface); }
   // Carries out every queued copy; nothing when none is queued (every
   // queued copy enlists its destination).
   void CarryOut() {
@@ -63,15 +63,7 @@ class TCopyQueue {
   };
   using TRowCopies = std::vector<TRowCopy>;
 
-  // The surfaces queued copies write or read, with their records: a frame
-  // has one destination and a few sources.
-  using TEnlisted = std::vector<std::pair<TPlatformSurface*, TSurfaceRecord*>>;
-  static bool Find(const TEnlisted& list, const TPlatformSurface& surface) {
-    for (const auto& [enlisted, record] : list)
-      if (enlisted == &surface) return true;
-    return false;
-  }
-  TSurfaceRecord& Enlist(TPlatformSurface& dst, TPlatformSurface& src);
+  void Enlist(TPlatformSurface& dst, TPlatformSurface& src);
   void AddKeyed(TPlatformSurface& dst, TPoint to, const TPlatformSurface& src, const TOpaqueRuns& runs,
                 const TRect& from);
   void CarryOutQueued();
@@ -102,9 +94,8 @@ class TCopyQueue {
   static constexpr int ComparedBeforeGivingUp = 100;
   // Whether rows land with CopyPixelRowWide (see UseWideMoves).
   bool WideMoves;
-  TSurfaceRecords& Records;
   TRowCopies Rows;
-  TEnlisted Targets, Sources;
+  std::vector<TPlatformSurface*> Targets, Sources;
   // Scratch kept between frames so carrying out allocates nothing.
   TRowCopies OneTarget;
   // The row copies starting on each destination row, as linked lists in

@@ -1,9 +1,9 @@
 #pragma once
-// What the compositor remembers of each surface of the display, beside the
-// surface rather than on it: the surface is pixels, a colour key and flags.
+// What the compositor remembers of each surface of the display, kept by the
+// compositor: the surface is pixels, a colour key and flags, and only knows
+// where its record is.
 #include <climits>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/bitmap.h"
@@ -48,6 +48,9 @@ struct TSurfaceRecord {
   void Written(int top, int bottom, int height);
 
   uint64_t Serial;  // unique among the display's surfaces, never reused
+  // Whether queued copies write or read the surface.
+  bool QueuedAsTarget = false;
+  bool QueuedAsSource = false;
   // Every write is counted: the opaque runs are those of one count, and a
   // composition repeated from sources with unchanged counts repeats pixels.
   uint64_t Writes = 1;
@@ -68,7 +71,3 @@ struct TSurfaceRecord {
   } LastPresent;
   TOpaqueRuns Runs;
 };
-
-class TPlatformSurface;
-// The records of the display's surfaces, each as long as its surface lives.
-using TSurfaceRecords = std::unordered_map<const TPlatformSurface*, TSurfaceRecord>;

@@ -1,8 +1,9 @@
 #pragma once
 // How the display's copies, fills and presents are made fast. Nothing here
 // changes a pixel's value: every part gives what the plain operation in
-// display.cpp describes. The display is the only caller; the surfaces store
-// nothing for it (what is remembered of a surface is its TSurfaceRecord).
+// display.cpp describes. The display (display.cpp, with its surfaces) is the
+// only caller; what is remembered of a surface is its TSurfaceRecord, kept
+// here, and the surface only points at it.
 //
 // A frame of the map view is some 750 copies of 25-pixel-wide tiles, then
 // the cursor, then a present. What makes that fast, with what each saves

@@ -69,13 +69,14 @@ intptr_t TForm::WndProc(TMessage& message) {
   intptr_t result = 0;
   if (message.Msg == WM_CLOSE) Close();
   else result = TWinControl::WndProc(message);
+  // A hook hands the message to the hooks added before it first, so an
+  // exception in one is the last hook's exception too: the hooks after it
+  // never see the message, and the error box shows once.
   auto hooks = MessageHooks;
-  for (auto& [id, hook] : hooks) {
-    try {
-      hook(message);
-    } catch (...) {
-      App.HandleException();
-    }
+  try {
+    for (auto& [id, hook] : hooks) hook(message);
+  } catch (...) {
+    App.HandleException();
   }
   return result;
 }

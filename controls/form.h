@@ -42,7 +42,8 @@ class TForm : public TWinControl {
   // Controls that follow the form's own messages (the surface controls set
   // themselves up when the form is first shown). Each hook runs after the
   // form's own handling, in the order they were added; an exception in one
-  // is reported in the error box like any other handler's.
+  // is reported in the error box like any other handler's, and the hooks
+  // after it do not run for that message.
   using TMessageHook = std::function<void(TMessage& message)>;
   int AddMessageHook(TMessageHook hook);
   void RemoveMessageHook(int id);

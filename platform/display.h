@@ -15,7 +15,6 @@
 #include "platform/bitmap.h"
 #include "platform/region.h"
 
-class TCopyQueue;
 class TWindow;
 class TWindowManager;
 
@@ -29,12 +28,15 @@ constexpr THResult DDERR_BLTFASTCANTCLIP = int32_t(0x8876023E);
 constexpr THResult DDERR_CANTCREATEDC = int32_t(0x88760294);
 constexpr THResult DDERR_NODIRECTDRAWHW = int32_t(0x887600FF);
 
-class TDisplay;
+class TCompositor;
+struct TSurfaceRecord;
 
-// One surface of the display.
+// One surface of the display: pixels, a colour key and flags. The display
+// makes it fast to copy through its compositor (platform/compose/), which
+// keeps what it remembers of each surface beside it.
 class TPlatformSurface {
  public:
-  TPlatformSurface() = default;
+  TPlatformSurface(TBitmap pixels, std::shared_ptr<TCompositor> compositor);
   TPlatformSurface(const TPlatformSurface&) = delete;
   TPlatformSurface& operator=(const TPlatformSurface&) = delete;
   ~TPlatformSurface();
@@ -44,12 +46,19 @@ class TPlatformSurface {
   // The pixels, for reading or writing, with every queued copy landed (as
   // a lock of the surface would give them). A reference kept across later
   // copies sees those only after the next call.
-  TBitmap& Pixels();
+  TBitmap& Pixels() { return PixelsOfRows(0, INT_MAX); }
   // The same for reading only.
-  const TBitmap& PixelsToRead() {
-    CarryOutQueuedCopies();
-    return Bitmap;
-  }
+  const TBitmap& PixelsToRead();
+  // For drawing on rows `top` to `bottom` (exclusive) only: the pixels as
+  // Pixels() gives them, with only those rows counted as written.
+  TBitmap& PixelsOfRows(int top, int bottom);
+  // The pixels as they are, copies still queued not landed and writes not
+  // counted: for the display and its compositor only.
+  TBitmap& Raw() { return Bitmap; }
+  const TBitmap& Raw() const { return Bitmap; }
+  // Where the compositor keeps what it remembers of this surface; the
+  // surface itself never looks at it.
+  TSurfaceRecord& Record() const { return *CompositorRecord; }
 
   bool Primary = false;
   bool VideoMemory = false;
@@ -59,76 +68,12 @@ class TPlatformSurface {
   // Primary surfaces: the window whose visible part a copy may touch.
   TWindow* ClipWindow = nullptr;
 
-  // For copies with the colour key: each row of the surface as runs of
-  // pixels that are not the key, made when first needed and dropped when
-  // the pixels or the key change.
-  struct TRun {
-    int Start;
-    int Length;
-    friend bool operator==(const TRun&, const TRun&) = default;
-  };
-  const std::vector<std::vector<TRun>>& OpaqueRuns() {
-    if (RunsWrites != Writes || RunsKey != Key) MakeOpaqueRuns();
-    return Runs;
-  }
-  // The row after the last one of the rows from `y` on whose runs are
-  // those of row `y`: a keyed copy of those rows is a few plain ones.
-  int SameRunsUntil(int y) {
-    OpaqueRuns();
-    return RunsUntil[size_t(y)];
-  }
-  // Whether no pixel has the key: then a keyed copy is a plain one.
-  bool FullyOpaque() {
-    OpaqueRuns();
-    return AllOpaque;
-  }
-
-  // For drawing on rows `top` to `bottom` (exclusive) only: the pixels as
-  // Pixels() gives them, with only those rows counted as written.
-  TBitmap& PixelsOfRows(int top, int bottom);
-
  private:
-  friend class TDisplay;
-  friend class TCopyQueue;
-  // Rows `top` to `bottom` may have new pixels: every writer says so here.
-  void PixelsChanged(int top = 0, int bottom = INT_MAX);
-  void CarryOutQueuedCopies();
-  void MakeOpaqueRuns();
-
   TBitmap Bitmap;
   TPixel Key = 0;
-  // The display's queue of copies (none for a surface made elsewhere), and
-  // whether queued copies write or read this surface.
-  std::shared_ptr<TCopyQueue> Queue;
-  bool QueuedAsTarget = false;
-  bool QueuedAsSource = false;
-  // Queued copies compare what they land with what is there, to count only
-  // rows that change as written, unless that rarely pays: then they skip
-  // the comparing for this many compositions.
-  int PlainCompositions = 0;
-
-  // Presenting an unchanged picture again compares nothing: which rows
-  // were written since the surface was last copied to a primary surface,
-  // where that copy went, and the framebuffer's count of writes after it.
-  uint64_t Serial = 0;  // unique among the display's surfaces
-  std::vector<uint8_t> RowsWritten;
-  // Every write is counted (the opaque runs below are those of one count),
-  // and the rows written since the last composition of queued copies into
-  // this surface are kept: composing the same copies of unchanged sources
-  // again lands only those rows.
-  uint64_t Writes = 1;
-  int WrittenTop = 0, WrittenBottom = INT_MAX;
-  struct TPresented {
-    uint64_t Primary = 0;  // its serial; 0 for none
-    TRect From, Target;
-    std::vector<TRect> Clip;
-    uint64_t Stamp = 0;  // of the framebuffer's writes, after the copy
-  } LastPresent;
-  std::vector<std::vector<TRun>> Runs;
-  std::vector<int> RunsUntil;
-  TPixel RunsKey = 0;
-  uint64_t RunsWrites = 0;  // the write count they were made at
-  bool AllOpaque = false;
+  // Shared: a surface may outlive its display.
+  std::shared_ptr<TCompositor> Compositor;
+  TSurfaceRecord* CompositorRecord;
 };
 
 using TPlatformSurfacePtr = std::shared_ptr<TPlatformSurface>;
@@ -171,12 +116,10 @@ class TDisplay {
   TWindowManager& Manager;
 
  private:
-  void Register(const TPlatformSurfacePtr& surface);
+  TPlatformSurfacePtr Make(int width, int height);
   THResult BltToScreen(TPlatformSurface& dst, const TRect& to, TPlatformSurface& src, const TRect& from, bool keyed);
   THResult CopyWithin(TPlatformSurface& surface, TPoint to, const TRect& from, bool keyed);
   std::vector<std::weak_ptr<TPlatformSurface>> Surfaces;
-  // Copies between off-screen surfaces wait here until any pixel is looked at.
-  std::shared_ptr<TCopyQueue> Queue;
-  uint64_t SurfacesMade = 0;
+  std::shared_ptr<TCompositor> Compositor;
 };
 

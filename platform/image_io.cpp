@@ -29,8 +29,9 @@ struct TPngJob {
   png_structp Png = nullptr;
   png_infop Info = nullptr;
   char Error[200] = "";
-  // Encoding
+  // Encoding; with `Alpha` (one byte per pixel) as RGBA
   const TBitmap* Source = nullptr;
+  const std::vector<uint8_t>* Alpha = nullptr;
   std::vector<uint8_t>* Output = nullptr;
   std::vector<png_byte> Row;
   // Decoding, straight into the bitmap's rows
@@ -73,20 +74,34 @@ void OnPngRead(png_structp png, png_bytep data, png_size_t length) {
   job->InputPos += length;
 }
 
+void FillPngRow(TPngJob& job, int y) {
+  const TBitmap& bitmap = *job.Source;
+  const TPixel* pixels = bitmap.Row(y);
+  size_t channels = job.Alpha ? 4 : 3;
+  for (int x = 0; x < bitmap.Width(); ++x) {
+    png_byte* out = &job.Row[size_t(x) * channels];
+    out[0] = png_byte(pixels[x] >> 16);
+    out[1] = png_byte(pixels[x] >> 8);
+    out[2] = png_byte(pixels[x]);
+    if (job.Alpha) out[3] = (*job.Alpha)[size_t(y) * size_t(bitmap.Width()) + size_t(x)];
+  }
+}
+
 bool WritePng(TPngJob& job) {
   if (setjmp(png_jmpbuf(job.Png))) return false;
   const TBitmap& bitmap = *job.Source;
   png_set_write_fn(job.Png, &job, OnPngWrite, OnPngFlush);
-  png_set_IHDR(job.Png, job.Info, png_uint_32(bitmap.Width()), png_uint_32(bitmap.Height()), 8, PNG_COLOR_TYPE_RGB,
-               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  if (job.Alpha) {
+    // One filter and a fixed level: the bytes then depend on the picture only.
+    png_set_filter(job.Png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    png_set_compression_level(job.Png, 9);
+  }
+  png_set_IHDR(job.Png, job.Info, png_uint_32(bitmap.Width()), png_uint_32(bitmap.Height()), 8,
+               job.Alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_write_info(job.Png, job.Info);
   for (int y = 0; y < bitmap.Height(); ++y) {
-    const TPixel* pixels = bitmap.Row(y);
-    for (int x = 0; x < bitmap.Width(); ++x) {
-      job.Row[size_t(x) * 3] = png_byte(pixels[x] >> 16);
-      job.Row[size_t(x) * 3 + 1] = png_byte(pixels[x] >> 8);
-      job.Row[size_t(x) * 3 + 2] = png_byte(pixels[x]);
-    }
+    FillPngRow(job, y);
     png_write_row(job.Png, job.Row.data());
   }
   png_write_end(job.Png, nullptr);
@@ -146,17 +161,27 @@ std::string ErrnoText() { return std::strerror(errno); }
 
 }  // namespace
 
-std::vector<uint8_t> EncodePng(const TBitmap& bitmap) {
+namespace {
+std::vector<uint8_t> EncodePngOf(const TBitmap& bitmap, const std::vector<uint8_t>* alpha) {
   if (bitmap.Width() <= 0 || bitmap.Height() <= 0) throw EImageError("cannot write an empty picture as PNG");
+  if (alpha && alpha->size() != bitmap.Pixels.size()) throw EImageError("alpha does not match the picture's size");
   std::vector<uint8_t> output;
   TPngJob job(false);
   job.Source = &bitmap;
+  job.Alpha = alpha;
   job.Output = &output;
-  job.Row.resize(size_t(bitmap.Width()) * 3);
+  job.Row.resize(size_t(bitmap.Width()) * (alpha ? 4 : 3));
   job.Png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &job, OnPngError, OnPngWarning);
   if (job.Png) job.Info = png_create_info_struct(job.Png);
   if (!job.Info || !WritePng(job)) FailPng(job, "cannot encode PNG");
   return output;
+}
+}  // namespace
+
+std::vector<uint8_t> EncodePng(const TBitmap& bitmap) { return EncodePngOf(bitmap, nullptr); }
+
+std::vector<uint8_t> EncodePngRgba(const TBitmap& bitmap, const std::vector<uint8_t>& alpha) {
+  return EncodePngOf(bitmap, &alpha);
 }
 
 namespace {

@@ -14,6 +14,10 @@ class EImageError : public std::runtime_error {
 };
 
 std::vector<uint8_t> EncodePng(const TBitmap& bitmap);
+// 8-bit RGBA, colour from `bitmap` and opacity from `alpha` (one byte per
+// pixel, row by row), for the window icons. The output is the same for the
+// same input: no time stamp, fixed filters and compression.
+std::vector<uint8_t> EncodePngRgba(const TBitmap& bitmap, const std::vector<uint8_t>& alpha);
 TBitmap DecodePng(const std::vector<uint8_t>& data);
 // The same with the alpha channel kept in the top byte: 0xAARRGGBB.
 TBitmap DecodePngArgb(const std::vector<uint8_t>& data);

@@ -39,7 +39,7 @@ void TWindow::SetBounds(const TRect& bounds) {
     BoundsRect = bounds;
     if (resized) {
       Pixels = TBitmap(bounds.Width(), bounds.Height());
-      Writes.Record(TWriteLog::Everywhere);
+      ++Changes;
       ManagerRef.InvalidateTree(this);
     }
     return;

@@ -10,7 +10,6 @@
 #include "platform/bitmap.h"
 #include "platform/messages.h"
 #include "platform/types.h"
-#include "platform/write_log.h"
 
 class TWindowManager;
 
@@ -61,18 +60,16 @@ class TWindow {
   // Filled into the update area before WM_PAINT; none: the window paints all.
   std::optional<TColor> Background;
 
-  // The pixels of the top-level window's client area. Writers say which
-  // part they write, so that a surface control presenting a picture it has
-  // presented before can tell whether the screen still shows it; taking the
-  // pixels without saying counts as writing all of them.
-  TBitmap& Framebuffer() { return FramebufferToWrite(TWriteLog::Everywhere); }
-  const TBitmap& Framebuffer() const { return TopLevel().Pixels; }
-  TBitmap& FramebufferToWrite(const TRect& area) {
+  // The pixels of the top-level window's client area. Taking them to write
+  // counts as a change, so that a surface control presenting a picture it
+  // has presented before can tell whether the screen still shows it.
+  TBitmap& Framebuffer() {
     TWindow& top = TopLevel();
-    top.Writes.Record(area);
+    ++top.Changes;
     return top.Pixels;
   }
-  const TWriteLog& FramebufferWrites() const { return TopLevel().Writes; }
+  const TBitmap& Framebuffer() const { return TopLevel().Pixels; }
+  uint64_t FramebufferChanges() const { return TopLevel().Changes; }
 
   // Whatever the backend keeps for a shown top-level window.
   void* Native = nullptr;
@@ -87,7 +84,7 @@ class TWindow {
   bool IsEnabled = true;
   std::string Caption;
   TBitmap Pixels;
-  TWriteLog Writes;
+  uint64_t Changes = 0;
   // Invalid area waiting for WM_PAINT, client coordinates.
   TRect InvalidRect;
   // Top-level windows: the child that had the focus when it was last active.

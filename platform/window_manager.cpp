@@ -382,7 +382,7 @@ void TWindowManager::Paint(TMessage& message) {
   if (region.IsEmpty()) return;
   TWindow& top = window->TopLevel();
   if (window->Background) {
-    for (const TRect& r : region.Rects) top.FramebufferToWrite(r).Fill(r, PixelOf(*window->Background));
+    for (const TRect& r : region.Rects) top.Framebuffer().Fill(r, PixelOf(*window->Background));
   }
   window->WndProc(message);
   if (top.Native) BackendRef.Present(top, region.Bounds());
@@ -418,7 +418,7 @@ TRegion TWindowManager::VisibleRegion(const TWindow* window) const {
 
 TCanvas TWindowManager::WindowCanvas(TWindow* window) {
   TRegion region = VisibleRegion(window);
-  return TCanvas(window->FramebufferToWrite(region.Bounds()), region, window->OriginInTopLevel());
+  return TCanvas(window->Framebuffer(), region, window->OriginInTopLevel());
 }
 
 // ---- hit testing ----

@@ -15,32 +15,20 @@ void TDirectDrawSurface::Fill(TPixel value) {
 
 void TDirectDrawSurface::Draw(int x, int y, const TRect& source, TDirectDrawSurface& from, bool transparent) {
   if (!Surface || !from.Surface) return;
-  const int destW = Surface->Width(), destH = Surface->Height();
-  const int sourceW = from.Surface->Width(), sourceH = from.Surface->Height();
-  if (x > destW || y > destH) return;
-  // Edges apart rather than rectangles: this runs for every tile of every
-  // frame, and rectangles built here were packed into vector registers only
-  // to be taken apart again.
-  int dLeft = x, dTop = y, dRight = x + source.Width(), dBottom = y + source.Height();
-  int sLeft = source.Left, sTop = source.Top, sRight = source.Right, sBottom = source.Bottom;
-  // Destination edges first, then the source's, left/top before right/bottom;
-  // both surfaces start at 0.
-  if (dLeft < 0) { sLeft -= dLeft; dLeft = 0; }
-  if (dTop < 0) { sTop -= dTop; dTop = 0; }
-  if (sLeft < 0) { dLeft -= sLeft; sLeft = 0; }
-  if (sTop < 0) { dTop -= sTop; sTop = 0; }
-  if (dRight > destW) { sRight -= dRight - destW; dRight = destW; }
-  if (dBottom > destH) { sBottom -= dBottom - destH; dBottom = destH; }
-  if (sRight > sourceW) { dRight -= sRight - sourceW; sRight = sourceW; }
-  if (sBottom > sourceH) { dBottom -= sBottom - sourceH; sBottom = sourceH; }
-  if (dLeft >= dRight || dTop >= dBottom || sLeft >= sRight || sTop >= sBottom) return;
-  TRect s{sLeft, sTop, sRight, sBottom};
+  // Both surfaces start at 0: what lands is the part of the source
+  // rectangle, moved to (x, y), that lies on both.
+  int dx = x - source.Left, dy = y - source.Top;
+  TRect to = source.Offset(dx, dy)
+                 .Intersect(RectOfSize(0, 0, Surface->Width(), Surface->Height()))
+                 .Intersect(RectOfSize(dx, dy, from.Surface->Width(), from.Surface->Height()));
+  if (to.IsEmpty()) return;
+  TRect s = to.Offset(-dx, -dy);
   TDisplay& display = Device.Display;
   if (!HasClipper()) {
-    LastResult = display.BltFast(*Surface, {dLeft, dTop}, from.Surface, s, transparent);
+    LastResult = display.BltFast(*Surface, {to.Left, to.Top}, from.Surface, s, transparent);
     if (LastResult != DDERR_BLTFASTCANTCLIP) return;
   }
-  LastResult = display.Blt(*Surface, {dLeft, dTop, dRight, dBottom}, *from.Surface, s, transparent);
+  LastResult = display.Blt(*Surface, to, *from.Surface, s, transparent);
 }
 
 TDirectDrawSurfaceCanvas& TDirectDrawSurface::Canvas() {
@@ -61,10 +49,11 @@ void TDirectDrawSurface::WritePixel(int x, int y, TPixel value) {
 TPixel TDirectDrawSurface::ColorMatch(TColor color) {
   if (!Surface) return 0;
   // Let the surface itself say what the colour becomes in its format: draw
-  // it at (0, 0), read it back, and put the old pixel back.
+  // it at (0, 0) through the canvas, read it back, and put the old pixel
+  // back. Without a device context the canvas raises.
   TPixel old = ReadPixel(0, 0);
-  TBitmap* bitmap = nullptr;
-  if (Device.Display.GetDC(*Surface, bitmap) == DD_OK) TCanvas(Surface->Pixels()).SetPixel(0, 0, color);
+  Canvas().DrawPixel(0, 0, color);
+  Canvas().Release();
   TPixel matched = ReadPixel(0, 0);
   WritePixel(0, 0, old);
   return matched;
@@ -116,6 +105,11 @@ void TDirectDrawSurfaceCanvas::Rectangle(int x1, int y1, int x2, int y2) {
   canvas.Pen = Pen;
   canvas.Brush = Brush;
   canvas.Rectangle(x1, y1, x2, y2);
+}
+
+void TDirectDrawSurfaceCanvas::DrawPixel(int x, int y, TColor color) {
+  TakeDC();
+  TCanvas(Surface.Platform()->PixelsOfRows(y, y + 1)).SetPixel(x, y, color);
 }
 
 void TDirectDrawSurfaceCanvas::Release() { Bitmap = nullptr; }

@@ -19,6 +19,8 @@ class TDirectDrawSurfaceCanvas {
   TPen Pen;
   TBrush Brush;
   void Rectangle(int x1, int y1, int x2, int y2);
+  // A one-pixel picture of `color` at (x, y).
+  void DrawPixel(int x, int y, TColor color);
   void Release();
   bool HoldsDC() const { return Bitmap != nullptr; }
 

@@ -28,15 +28,22 @@ void DrawMapView(TDirectDrawSurface& dest, const TMapCells& map, TPictureCollect
                  const std::string& tileSetName, const TMapViewPlace& p) {
   TVisibleCells v = VisibleCells(p);
   TDirectDrawSurfaceCanvas* blanks = nullptr;
+  // Looked up at the first cell, once: nothing renames a picture while the
+  // view is drawn, so every cell would find the same one.
+  TPictureCollectionItem* tileSet = nullptr;
   for (int l = 0; l <= v.LastOffsetRow; ++l)
     for (int m = 0; m <= v.LastOffsetColumn; ++m) {
-      TPictureCollectionItem& tiles = images.Find(tileSetName);
+      if (!tileSet) tileSet = &images.Find(tileSetName);
+      TPictureCollectionItem& tiles = *tileSet;
       int code = GetCell(map, v.FirstColumn + m, v.FirstRow + l);
       int x = m * p.TileW - v.ShiftX, y = l * p.TileH - v.ShiftY;
       if (code < tiles.PatternCount()) {
         tiles.Draw(dest, x, y, code);
         continue;
       }
+      // A lost surface gives no canvas, and its pixels are gone anyway:
+      // the black square is left out rather than raised about.
+      if (dest.IsLost()) continue;
       if (!blanks) {
         blanks = &dest.Canvas();
         blanks->Pen = {clBlack, 1};
@@ -45,9 +52,9 @@ void DrawMapView(TDirectDrawSurface& dest, const TMapCells& map, TPictureCollect
       blanks->Rectangle(x, y, x + p.TileW, y + p.TileH);
     }
   if (blanks) blanks->Release();
+  TPictureCollectionItem& frame = images.Find(SectorFrameName);
   for (int i = 0; i < SectorCount; ++i)
-    for (int j = 0; j < SectorCount; ++j)
-      images.Find(SectorFrameName).Draw(dest, j * SectorSide - p.ScrollX, i * SectorSide - p.ScrollY, 0);
+    for (int j = 0; j < SectorCount; ++j) frame.Draw(dest, j * SectorSide - p.ScrollX, i * SectorSide - p.ScrollY, 0);
 }
 
 void DrawCursorRect(TDirectDrawSurface& dest, int x, int y, int tileW, int tileH) {

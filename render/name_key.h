@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-// The code points of `name`, Latin A-Z and Cyrillic А-Я, Ѐ-Џ lowered; other
-// characters are kept. A byte that is not part of valid UTF-8 becomes
+// The code points of `name`, every upper-case Latin and Cyrillic letter
+// lowered; other characters are kept. A byte that is not part of valid UTF-8 becomes
 // U+DC00 + byte, a value no valid sequence decodes to, so two different
 // malformed names never fold to the same text.
 std::u32string FoldedName(std::string_view name);

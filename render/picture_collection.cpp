@@ -25,7 +25,6 @@ TPictureCollectionItem& TPictureCollection::Add() {
 }
 
 void TPictureCollection::Clear() {
-  ForgetRecent();
   for (auto& bucket : Buckets) bucket.clear();
   ItemList.clear();
 }
@@ -40,7 +39,7 @@ const TPictureCollectionItem& TPictureCollection::Items(int index) const {
   return const_cast<TPictureCollection*>(this)->Items(index);
 }
 
-TPictureCollectionItem& TPictureCollection::FindIndexed(std::string_view name) {
+TPictureCollectionItem& TPictureCollection::Find(std::string_view name) {
   if (TPictureCollectionItem* item = Lookup(name)) return *item;
   throw EPictureCollectionError(FormatMessage("Image '%s' not found", std::string(name)));
 }
@@ -48,23 +47,16 @@ TPictureCollectionItem& TPictureCollection::FindIndexed(std::string_view name) {
 TPictureCollectionItem* TPictureCollection::Lookup(std::string_view name) const {
   std::u32string folded = FoldedName(name);
   for (TPictureCollectionItem* item : Buckets[size_t(NameBucket(folded))])
-    if (item->FoldedNameValue == folded) {
-      std::swap(Recent[0], Recent[1]);
-      Recent[0].Name = name;
-      Recent[0].Item = item;
-      return item;
-    }
+    if (item->FoldedNameValue == folded) return item;
   return nullptr;
 }
 
 void TPictureCollection::Register(TPictureCollectionItem& item) {
-  ForgetRecent();
   auto& bucket = Buckets[size_t(NameBucket(item.FoldedNameValue))];
   bucket.insert(bucket.begin(), &item);
 }
 
 void TPictureCollection::Unregister(TPictureCollectionItem& item) {
-  ForgetRecent();
   auto& bucket = Buckets[size_t(NameBucket(item.FoldedNameValue))];
   bucket.erase(std::remove(bucket.begin(), bucket.end(), &item), bucket.end());
 }

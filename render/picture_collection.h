@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -111,12 +110,7 @@ class TPictureCollection {
   // The item named `name`, compared without regard to Latin and Cyrillic
   // letter case; of several, the most recently named. Raises
   // EPictureCollectionError "Image '<name>' not found" when there is none.
-  TPictureCollectionItem& Find(std::string_view name) {
-    // The map view asks some 800 times a frame for the same two names.
-    for (const TFound& found : Recent)
-      if (found.Item && SameText(name, found.Name)) return *found.Item;
-    return FindIndexed(name);
-  }
+  TPictureCollectionItem& Find(std::string_view name);
   const TPictureCollectionItem& Find(std::string_view name) const {
     return const_cast<TPictureCollection*>(this)->Find(name);
   }
@@ -133,45 +127,11 @@ class TPictureCollection {
  private:
   friend class TPictureCollectionItem;
   TPictureCollectionItem* Lookup(std::string_view name) const;
-  TPictureCollectionItem& FindIndexed(std::string_view name);
-  // Names are a few bytes: compared here, a word at a time, rather than by
-  // a library call.
-  static bool SameText(std::string_view a, std::string_view b) {
-    size_t n = a.size();
-    if (n != b.size()) return false;
-    const char *x = a.data(), *y = b.data();
-    if (n < sizeof(uint32_t)) return std::equal(x, x + n, y);
-    // The first and the last word, which may overlap, cover a short name.
-    if (n <= sizeof(uint64_t))
-      return SameWord<uint32_t>(x, y) && SameWord<uint32_t>(x + n - sizeof(uint32_t), y + n - sizeof(uint32_t));
-    for (size_t i = 0; i + sizeof(uint64_t) < n; i += sizeof(uint64_t))
-      if (!SameWord<uint64_t>(x + i, y + i)) return false;
-    return SameWord<uint64_t>(x + n - sizeof(uint64_t), y + n - sizeof(uint64_t));
-  }
-  template <typename TWord>
-  static bool SameWord(const char* x, const char* y) {
-    TWord u, v;
-    std::memcpy(&u, x, sizeof u);
-    std::memcpy(&v, y, sizeof v);
-    return u == v;
-  }
   void Register(TPictureCollectionItem& item);
   void Unregister(TPictureCollectionItem& item);
 
   std::vector<std::unique_ptr<TPictureCollectionItem>> ItemList;
   TDXDraw* BoundControl = nullptr;
-  // The lookup runs for every tile drawn, hence the index. Each bucket holds
-  // its items most recently named first.
+  // The names indexed by NameBucket, each bucket most recently named first.
   std::array<std::vector<TPictureCollectionItem*>, 256> Buckets;
-  // The lookup runs some 800 times a frame with the same two names, the
-  // tiles' and the sector frame's: the last two answers are kept for their
-  // names until any item is (re)named, the latest first.
-  struct TFound {
-    std::string Name;
-    TPictureCollectionItem* Item = nullptr;
-  };
-  mutable std::array<TFound, 2> Recent;
-  void ForgetRecent() const {
-    for (TFound& found : Recent) found.Item = nullptr;
-  }
 };

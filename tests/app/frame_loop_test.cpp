@@ -120,18 +120,19 @@ TEST(SurfaceControls, AFailedInitializationIsReportedOnceAndTheProgramGoesOn) {
   editor.App.Manager.Display().FailDeviceCreation = true;
   editor.Form->Show();
   for (int i = 0; i < 20; ++i) editor.App.HandleMessage();
-  // Each view tried once, failed once, and said so once.
-  ASSERT_EQ(dialogs.Messages.size(), 2u);
+  // The map view tried once and failed; its failure ends the showing's
+  // handling before the palette's turn, so the user sees one box.
+  ASSERT_EQ(dialogs.Messages.size(), 1u);
   EXPECT_EQ(dialogs.Messages[0].Text, "DirectDraw cannot be initialized.");
-  EXPECT_EQ(dialogs.Messages[1].Text, "DirectDraw cannot be initialized.");
   EXPECT_FALSE(editor.Form->DXDraw1->CanDraw());
   EXPECT_EQ(editor.Form->DXDraw1->Surface(), nullptr);
-  EXPECT_TRUE(editor.Form->GroundsDXDraw->InitializeTried());
+  EXPECT_TRUE(editor.Form->DXDraw1->InitializeTried());
+  EXPECT_FALSE(editor.Form->GroundsDXDraw->InitializeTried());
   // Menus, mouse and commands still work.
   backend.Inject({TInputKind::KeyDown, editor.Form.get(), {}, TMouseButton::mbLeft, 'O', MK_CONTROL});
   for (int i = 0; i < 5; ++i) editor.App.HandleMessage();
   EXPECT_EQ(dialogs.FileRequests.size(), 1u);
-  EXPECT_EQ(dialogs.Messages.size(), 2u);
+  EXPECT_EQ(dialogs.Messages.size(), 1u);
 }
 
 TEST(Palette, AReleasePicksTheCellAndFramesItInGreen) {

@@ -102,4 +102,13 @@ TEST(MapView, CodesWithoutAPictureShowBlackNotAnEarlierFramesPixels) {
   EXPECT_EQ(got.At(49, 30), Strip().At(25 + 24, 5));
 }
 
+TEST(MapView, CodesWithoutAPictureOnALostSurfaceRaiseNothing) {
+  TAppHarness h;
+  h.Form().Map.fill(64);
+  h.Passes(2);
+  h.App().Manager.Display().LoseAllSurfaces();
+  ASSERT_TRUE(h.Form().DXDraw1->Surface()->IsLost());
+  EXPECT_NO_THROW(h.Form().DrawMap());
+}
+
 }  // namespace

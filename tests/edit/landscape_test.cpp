@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
+
+#include "map/map_file.h"
 
 namespace {
 
@@ -95,6 +98,28 @@ TEST(Landscape, ObjectsStartOnlyWhereAllTheirCellsFit) {
   for (int c = 0; c < 99; ++c) {
     int last = map[98 * 99 + c];
     EXPECT_TRUE(last != 29 && last != 31 && last != 33 && last != 39 && last != 42) << c;  // upper parts
+  }
+}
+
+// Golden folders: a start map and the map one generation from a fresh start
+// makes of it, kept as files so that a change in what the generator draws
+// shows as a difference in a known cell. (Made with `vnkmap generate
+// start.vnkmap expected.vnkmap`; make them again only for a change meant to
+// alter the landscape.)
+TEST(Landscape, MakesTheGoldenMapsFromTheirStartMaps) {
+  for (const char* name : {"sand", "grass", "island", "sand_with_water_shore_and_anchors"}) {
+    std::string folder = std::string(VARNOCK_TEST_DIR) + "/edit/golden/" + name + "/";
+    TMapCells map{}, expected{};
+    LoadMapFile(folder + "start.vnkmap", map, {});
+    LoadMapFile(folder + "expected.vnkmap", expected, {});
+    TRandom random;
+    GenerateLandscape(map, random);
+    int differing = 0, first = -1;
+    for (int i = 0; i < MapCellCount; ++i)
+      if (map[i] != expected[i] && differing++ == 0) first = i;
+    EXPECT_EQ(differing, 0) << name << ": first at row " << first / 99 << ", column " << first % 99 << ": "
+                            << (first < 0 ? 0 : int(map[first])) << " instead of "
+                            << (first < 0 ? 0 : int(expected[first]));
   }
 }
 

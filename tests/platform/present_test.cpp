@@ -94,7 +94,7 @@ TEST(Present, TheScreenShowsTheBackSurfaceWhateverElseWroteOnEitherSide) {
         case 2: cursor = {below(ViewW), below(f.ViewH)}; break;
         case 3: {  // a window painted over part of the top-level window
           TRect r = RectOfSize(below(300), below(200), 1 + below(80), 1 + below(80));
-          f.Top->FramebufferToWrite(r).Fill(r, TPixel(random()));
+          f.Top->Framebuffer().Fill(r, TPixel(random()));
           break;
         }
         case 4: f.Top->Framebuffer().Fill(RectOfSize(below(300), below(200), 5, 5), TPixel(random())); break;

@@ -11,6 +11,13 @@ struct TFoldCase {
   std::u32string Expected;
 };
 
+// Printed as text, so that a case reads the same in every run (gtest
+// would print the struct's bytes, pointers among them).
+void PrintTo(const TFoldCase& c, std::ostream* out) {
+  *out << testing::PrintToString(std::string(c.Name)) << " ->";
+  for (char32_t code : c.Expected) *out << " U+" << std::hex << std::uppercase << uint32_t(code) << std::dec;
+}
+
 class FoldedNameTest : public testing::TestWithParam<TFoldCase> {};
 
 TEST_P(FoldedNameTest, LowersLatinAndCyrillicAndKeepsMalformedBytesApart) {
@@ -25,8 +32,14 @@ INSTANTIATE_TEST_SUITE_P(
                     // Ѐ Ё Ђ Џ: the capitals before А map 0x50 down.
                     TFoldCase{"\u0400\u0401\u0402\u040F", U"\u0450\u0451\u0452\u045F"},
                     TFoldCase{"25\u042525", U"25\u044525"},
-                    // Latin-1 letters and characters beyond the BMP are left as they are.
-                    TFoldCase{"\u00C0\u00E9\U0001F600", U"\u00C0\u00E9\U0001F600"},
+                    // Latin-1 capitals lower too; characters beyond the BMP are kept.
+                    TFoldCase{"\u00C0\u00E9\U0001F600", U"\u00E0\u00E9\U0001F600"},
+                    // Every Latin block: Ł, Ÿ (to ÿ, far away), Ǆ, Ẁ, Ａ; the
+                    // small ł, the sign × and Greek Σ are kept.
+                    TFoldCase{"\u0141\u0178\u01C4\u1E80\uFF21", U"\u0142\u00FF\u01C6\u1E81\uFF41"},
+                    TFoldCase{"\u0142\u00D7\u03A3", U"\u0142\u00D7\u03A3"},
+                    // Every Cyrillic block: Ѣ, Ҙ, Ӏ (to ӏ), Ӑ, Ԁ, Ꙁ.
+                    TFoldCase{"\u0462\u0498\u04C0\u04D0\u0500\uA640", U"\u0463\u0499\u04CF\u04D1\u0501\uA641"},
                     // Stray continuation, truncated lead, overlong slash, encoded surrogate,
                     // beyond U+10FFFF: each byte stands alone.
                     TFoldCase{"\x80", U"\xDC80"}, TFoldCase{"a\xD1", U"a\xDCD1"},
@@ -39,6 +52,10 @@ struct TBucketCase {
   const char* Name;
   int Expected;
 };
+
+void PrintTo(const TBucketCase& c, std::ostream* out) {
+  *out << testing::PrintToString(std::string(c.Name)) << " -> " << c.Expected;
+}
 
 class NameBucketTest : public testing::TestWithParam<TBucketCase> {};
 

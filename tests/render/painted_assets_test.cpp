@@ -12,7 +12,6 @@
 #include "render/embedded_assets.h"
 #include "tools/paint_assets/asset_painter.h"
 #include "tools/paint_assets/icon_painter.h"
-#include "tools/paint_assets/png_rgba.h"
 
 namespace {
 

@@ -24,6 +24,10 @@ struct TLookupCase {
   int ExpectedIndex;  // -1: the lookup raises
 };
 
+void PrintTo(const TLookupCase& c, std::ostream* out) {
+  *out << testing::PrintToString(c.Name) << " -> " << c.ExpectedIndex;
+}
+
 class StoredLookupTest : public testing::TestWithParam<TLookupCase> {
  protected:
   void SetUp() override { LoadStoredImages(List); }
@@ -179,6 +183,10 @@ struct TSizeCase {
   int ExpectedWidth, ExpectedHeight;  // of a 1600 x 25 picture
 };
 
+void PrintTo(const TSizeCase& c, std::ostream* out) {
+  *out << c.PatternWidth << "x" << c.PatternHeight << " -> " << c.ExpectedWidth << "x" << c.ExpectedHeight;
+}
+
 class ItemSizeTest : public testing::TestWithParam<TSizeCase> {};
 
 TEST_P(ItemSizeTest, IsThePatternSizeWhenPositiveElseThePicture) {
@@ -201,6 +209,11 @@ struct TPatternCase {
   int PictureWidth, PictureHeight, Width, Height, SkipWidth, SkipHeight;
   int Expected;
 };
+
+void PrintTo(const TPatternCase& c, std::ostream* out) {
+  *out << c.PictureWidth << "x" << c.PictureHeight << " in " << c.Width << "x" << c.Height << " skipping "
+       << c.SkipWidth << "," << c.SkipHeight << " -> " << c.Expected;
+}
 
 class PatternCountTest : public testing::TestWithParam<TPatternCase> {};
 

@@ -24,6 +24,10 @@ struct TStoredCase {
   int PatternSize, PictureWidth, PictureHeight;
 };
 
+void PrintTo(const TStoredCase& c, std::ostream* out) {
+  *out << "item " << c.Index << " " << testing::PrintToString(std::string(c.Name));
+}
+
 class StoredItemTest : public testing::TestWithParam<TStoredCase> {};
 
 TEST_P(StoredItemTest, HasTheLayoutsProperties) {
@@ -98,6 +102,8 @@ struct TShoreCase {
   int Code;
   const char* Corners;
 };
+
+void PrintTo(const TShoreCase& c, std::ostream* out) { *out << "tile " << c.Code << " corners " << c.Corners; }
 
 const TShoreCase ShoreCases[] = {
     {0, "../.."}, {1, "##/##"},  {2, ".#/.."},  {3, "##/.#"},  {4, "#./.."},  {5, "../.#"},  {6, "#./##"},

@@ -120,6 +120,31 @@ TEST(SurfaceColourMatch, GivesTheRawValueAndLeavesThePixelAsItWas) {
   EXPECT_EQ(empty.ColorMatch(clWhite), 0u);
 }
 
+TEST(SurfaceColourMatch, RaisesWithoutADeviceContextAndLeavesThePixel) {
+  struct TCase {
+    const char* What;
+    void (*Break)(TDisplay& display);
+  };
+  const TCase cases[] = {
+      {"lost", [](TDisplay& d) { d.LoseAllSurfaces(); }},
+      {"device contexts failing", [](TDisplay& d) { d.FailDeviceContexts = true; }},
+  };
+  for (const TCase& c : cases) {
+    TSurfaces t;
+    auto s = t.Make(2, 2, 0x123456);
+    c.Break(t.H.Manager.Display());
+    TPixel before = s->Platform()->Pixels().At(0, 0);
+    try {
+      s->ColorMatch(clFuchsia);
+      ADD_FAILURE() << c.What << ": no exception";
+    } catch (const EInvalidOperation& e) {
+      EXPECT_EQ(e.Message, "Canvas does not allow drawing") << c.What;
+    }
+    EXPECT_EQ(s->Platform()->Pixels().At(0, 0), before) << c.What;
+    EXPECT_FALSE(s->Canvas().HoldsDC()) << c.What;
+  }
+}
+
 TEST(SurfaceMaking, FallsBackToSystemMemoryAndRaisesWhenBothFail) {
   TSurfaces t;
   t.H.Manager.Display().FailVideoSurfaces = true;

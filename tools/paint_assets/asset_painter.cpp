@@ -4,7 +4,6 @@
 #include "tools/paint_assets/ground.h"
 #include "tools/paint_assets/icon_painter.h"
 #include "tools/paint_assets/objects.h"
-#include "tools/paint_assets/png_rgba.h"
 #include "tools/paint_assets/shore.h"
 #include "tools/paint_assets/single_tiles.h"
 #include "tools/paint_assets/tile_codes.h"

@@ -14,7 +14,6 @@
 #include "tools/paint_assets/asset_painter.h"
 #include "tools/paint_assets/contact_sheet.h"
 #include "tools/paint_assets/icon_painter.h"
-#include "tools/paint_assets/png_rgba.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "platform/pixel_rows.h"
+#include "platform/compose/pixel_rows.h"
 
 namespace {
 

@@ -159,6 +159,35 @@ TEST(CopyQueue, ASourceChangedOrGoneAfterAQueuedCopyGaveItsPixelsAsTheyWere) {
 // Long random mixes of plain and keyed copies between four surfaces,
 // copies within one surface, chains (a surface copied from while copies to
 // it wait), key changes and pixel writes, compared with the model.
+TEST(CopyQueue, BltWithinOneSurfaceCopiesFromThePixelsBeforeAsBltFastDoes) {
+  struct TCase {
+    TPoint To;
+    TRect From;
+    bool Keyed;
+  };
+  const TCase cases[] = {
+      {{3, 2}, {0, 0, 20, 15}, false},  // down and right over itself
+      {{0, 0}, {3, 2, 23, 17}, false},  // up and left
+      {{5, 0}, {0, 0, 20, 10}, true},
+      {{0, 4}, {2, 0, 30, 12}, true},
+  };
+  for (const TCase& c : cases) {
+    TQueueFixture f;
+    TModelled fast = f.Make(32, 20, 0), plain = f.Make(32, 20, 0);
+    f.Pattern(fast, 1);
+    f.Pattern(plain, 1);
+    // A key that one pixel of every source rectangle above has.
+    f.SetKey(fast, 1 << 16 | 4 << 8 | 5);
+    f.SetKey(plain, 1 << 16 | 4 << 8 | 5);
+    f.Copy(fast, c.To, fast, c.From, c.Keyed);
+    TRect to = RectOfSize(c.To.X, c.To.Y, c.From.Width(), c.From.Height());
+    ASSERT_EQ(f.Display.Blt(*plain.Surface, to, *plain.Surface, c.From, c.Keyed), DD_OK);
+    std::string when = "to " + std::to_string(c.To.X) + "," + std::to_string(c.To.Y);
+    ExpectHolds(fast, when);
+    EXPECT_EQ(plain.Surface->Pixels().Pixels, fast.Expected.Pixels) << when;
+  }
+}
+
 TEST(CopyQueue, RandomMixesGiveWhatCopyingOneAfterTheOtherGives) {
   const TPixel colours[] = {0x000000, 0xFF00FF, 0xFFFFFF, 0x102030, 0x00FF00};
   for (uint32_t seed = 1; seed <= 40; ++seed) {

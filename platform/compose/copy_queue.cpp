@@ -1,24 +1,25 @@
-#include "platform/copy_queue.h"
+#include "platform/compose/copy_queue.h"
 
 #include <algorithm>
 #include <climits>
 #include <cstring>
 
-#include "platform/pixel_rows.h"
+#include "platform/compose/pixel_rows.h"
 
 // Notes the surfaces of a copy as queued to or from, once each.
 void TCopyQueue::Enlist(TPlatformSurface& dst, TPlatformSurface& src) {
-  if (!dst.QueuedAsTarget) Targets.push_back(&dst);
-  if (!src.QueuedAsSource) Sources.push_back(&src);
-  dst.QueuedAsTarget = src.QueuedAsSource = true;
+  TSurfaceRecord &target = dst.Record(), &source = src.Record();
+  if (!target.QueuedAsTarget) Targets.push_back(&dst);
+  if (!source.QueuedAsSource) Sources.push_back(&src);
+  target.QueuedAsTarget = source.QueuedAsSource = true;
 }
 
-void TCopyQueue::AddKeyed(TPlatformSurface& dst, TPoint to, TPlatformSurface& src, const TRect& from) {
-  const TBitmap& in = src.Bitmap;
-  const auto& runs = src.OpaqueRuns();
+void TCopyQueue::AddKeyed(TPlatformSurface& dst, TPoint to, const TPlatformSurface& src, const TOpaqueRuns& runs,
+                          const TRect& from) {
+  const TBitmap& in = src.Raw();
   for (int top = from.Top; top < from.Bottom;) {
-    int bottom = std::min(src.SameRunsUntil(top), from.Bottom);
-    for (const TPlatformSurface::TRun& run : runs[size_t(top)]) {
+    int bottom = std::min(runs.SameUntil(top), from.Bottom);
+    for (const TOpaqueRuns::TRun& run : runs.Row(top)) {
       int left = std::max(run.Start, from.Left), right = std::min(run.Start + run.Length, from.Right);
       if (left < right)
         Rows.push_back({in.Row(top) + left, in.Width(), &dst, to.X + left - from.Left, right - left,
@@ -29,12 +30,12 @@ void TCopyQueue::AddKeyed(TPlatformSurface& dst, TPoint to, TPlatformSurface& sr
 }
 
 void TCopyQueue::CarryOutQueued() {
-  for (TPlatformSurface* target : Targets) target->QueuedAsTarget = false;
-  for (TPlatformSurface* source : Sources) source->QueuedAsSource = false;
+  for (TPlatformSurface* target : Targets) target->Record().QueuedAsTarget = false;
+  for (TPlatformSurface* source : Sources) source->Record().QueuedAsSource = false;
   if (Targets.size() == 1) {
-    TPlatformSurface& target = *Targets.front();
-    ComposeInto(target, Rows, RepeatsLast(target));
-    RememberLast(target);
+    TSurfaceRecord& record = Targets.front()->Record();
+    ComposeInto(*Targets.front(), record, Rows, RepeatsLast(record));
+    RememberLast(record);
   } else {
     // No destination is another copy's source (see Add), so each one can
     // be composed on its own.
@@ -43,7 +44,7 @@ void TCopyQueue::CarryOutQueued() {
       OneTarget.clear();
       std::copy_if(Rows.begin(), Rows.end(), std::back_inserter(OneTarget),
                    [&](const TRowCopy& row) { return row.Dst == target; });
-      ComposeInto(*target, OneTarget, false);
+      ComposeInto(*target, target->Record(), OneTarget, false);
     }
   }
   Rows.clear();
@@ -54,28 +55,29 @@ void TCopyQueue::CarryOutQueued() {
 // The same copies as last time, into the same surface, from sources written
 // to by nothing since, give the same pixels: only rows that something else
 // wrote over since need landing again. Anything else lands every row.
-void TCopyQueue::ComposeInto(TPlatformSurface& target, const TRowCopies& rows, bool repeated) {
-  if (repeated) ComposeRows(target, rows, target.WrittenTop, target.WrittenBottom);
-  else ComposeRows(target, rows, 0, INT_MAX);
+void TCopyQueue::ComposeInto(TPlatformSurface& target, TSurfaceRecord& record, const TRowCopies& rows,
+                             bool repeated) {
+  if (repeated) ComposeRows(target, record, rows, record.WrittenTop, record.WrittenBottom);
+  else ComposeRows(target, record, rows, 0, INT_MAX);
   // What the composition wrote is what the next identical one would write.
-  target.WrittenTop = INT_MAX;
-  target.WrittenBottom = INT_MIN;
+  record.WrittenTop = INT_MAX;
+  record.WrittenBottom = INT_MIN;
 }
 
-bool TCopyQueue::RepeatsLast(const TPlatformSurface& target) const {
+bool TCopyQueue::RepeatsLast(const TSurfaceRecord& target) const {
   if (Last.Target != target.Serial || Last.Sources.size() != Sources.size()) return false;
   for (size_t i = 0; i < Sources.size(); ++i)
-    if (Last.Sources[i] != std::pair(Sources[i]->Serial, Sources[i]->Writes)) return false;
+    if (Last.Sources[i] != std::pair(Sources[i]->Record().Serial, Sources[i]->Record().Writes)) return false;
   return Rows == Last.Rows;
 }
 
 // Keeps the queue's copies (by swapping: a frame's worth is not copied) and
 // the sources' write counts.
-void TCopyQueue::RememberLast(const TPlatformSurface& target) {
+void TCopyQueue::RememberLast(const TSurfaceRecord& target) {
   Last.Target = target.Serial;
   Last.Rows.swap(Rows);
   Last.Sources.clear();
-  for (const TPlatformSurface* source : Sources) Last.Sources.emplace_back(source->Serial, source->Writes);
+  for (const TPlatformSurface* source : Sources) Last.Sources.emplace_back(source->Record().Serial, source->Record().Writes);
 }
 
 // The copies starting on a row come in queue order; merged with the active
@@ -199,18 +201,19 @@ std::pair<int, int> TCopyQueue::LinkStarts(int height, const TRowCopies& rows) {
 // landing each row beside it and comparing tells which rows really change,
 // so that presenting the view compares only those with the screen. Where
 // most rows change anyway, the comparing is left out for a while.
-void TCopyQueue::ComposeRows(TPlatformSurface& dst, const TRowCopies& rows, int landTop, int landBottom) {
-  ++dst.Writes;
+void TCopyQueue::ComposeRows(TPlatformSurface& dst, TSurfaceRecord& record, const TRowCopies& rows, int landTop,
+                             int landBottom) {
+  ++record.Writes;
   // Keyed copies of nothing but key-coloured pixels, or nothing to land.
   if (rows.empty() || landTop >= landBottom) return;
-  TBitmap& out = dst.Bitmap;
+  TBitmap& out = dst.Raw();
   auto [top, bottom] = LinkStarts(out.Height(), rows);
   landTop = std::max(landTop, top);
   landBottom = std::min(landBottom, bottom);
   if (landTop >= landBottom) return;
-  bool compare = dst.PlainCompositions == 0;
+  bool compare = record.PlainCompositions == 0;
   if (compare) Scratch.resize(size_t(out.Width()));
-  else --dst.PlainCompositions;
+  else --record.PlainCompositions;
   int plainFrom = compare ? landBottom : landTop;  // rows from there on land uncompared
   int rowsChanged = 0;
   int leaving = INT_MAX;  // the first row after some active copy's last
@@ -229,7 +232,7 @@ void TCopyQueue::ComposeRows(TPlatformSurface& dst, const TRowCopies& rows, int 
       if (!compare) {
         LandRow(out.Row(y), y);
       } else if (LandRowIfChanged(out.Row(y), y)) {
-        dst.RowsWritten[size_t(y)] = 1;
+        record.RowsWritten[size_t(y)] = 1;
         // Every row so far changed: the view was scrolled, and comparing
         // the rest would only cost.
         if (++rowsChanged == y + 1 - landTop && rowsChanged == ComparedBeforeGivingUp) {
@@ -244,9 +247,9 @@ void TCopyQueue::ComposeRows(TPlatformSurface& dst, const TRowCopies& rows, int 
       activeChanged();
     }
   }
-  if (plainFrom < landBottom) dst.PixelsChanged(plainFrom, landBottom);
+  if (plainFrom < landBottom) record.Written(plainFrom, landBottom, out.Height());
   // Rows landed uncompared after comparing count as changed.
   bool compared = plainFrom > landTop;
   if (compared && (rowsChanged + landBottom - plainFrom) * 2 > landBottom - landTop)
-    dst.PlainCompositions = PlainStretch;
+    record.PlainCompositions = PlainStretch;
 }

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/compose/surface_record.h"
 #include "platform/display.h"
 
 class TCopyQueue {
@@ -25,14 +26,15 @@ class TCopyQueue {
     // Copies are carried out row by row across the whole queue: that gives
     // the same pixels as one after the other only while no queued copy
     // reads what another one writes.
-    if (src.QueuedAsTarget || dst.QueuedAsSource || Rows.size() >= MaxQueued) [[unlikely]]
+    TSurfaceRecord &target = dst.Record(), &source = src.Record();
+    if (source.QueuedAsTarget || target.QueuedAsSource || Rows.size() >= MaxQueued) [[unlikely]]
       CarryOut();
-    if (!dst.QueuedAsTarget || !src.QueuedAsSource) [[unlikely]]
+    if (!target.QueuedAsTarget || !source.QueuedAsSource) [[unlikely]]
       Enlist(dst, src);
-    if (keyed && !src.FullyOpaque()) {
-      AddKeyed(dst, to, src, from);
+    if (keyed && !source.Runs.Of(src.Raw(), src.ColorKey(), source.Writes).AllOpaque()) {
+      AddKeyed(dst, to, src, source.Runs, from);
     } else {
-      const TBitmap& in = src.Bitmap;
+      const TBitmap& in = src.Raw();
       Rows.emplace_back(in.Row(from.Top) + from.Left, in.Width(), &dst, to.X, from.Width(), to.Y,
                         to.Y + from.Height());
     }
@@ -62,12 +64,14 @@ class TCopyQueue {
   using TRowCopies = std::vector<TRowCopy>;
 
   void Enlist(TPlatformSurface& dst, TPlatformSurface& src);
-  void AddKeyed(TPlatformSurface& dst, TPoint to, TPlatformSurface& src, const TRect& from);
+  void AddKeyed(TPlatformSurface& dst, TPoint to, const TPlatformSurface& src, const TOpaqueRuns& runs,
+                const TRect& from);
   void CarryOutQueued();
-  void ComposeInto(TPlatformSurface& target, const TRowCopies& rows, bool repeated);
-  void ComposeRows(TPlatformSurface& dst, const TRowCopies& rows, int landTop, int landBottom);
-  bool RepeatsLast(const TPlatformSurface& target) const;
-  void RememberLast(const TPlatformSurface& target);
+  void ComposeInto(TPlatformSurface& target, TSurfaceRecord& record, const TRowCopies& rows, bool repeated);
+  void ComposeRows(TPlatformSurface& dst, TSurfaceRecord& record, const TRowCopies& rows, int landTop,
+                   int landBottom);
+  bool RepeatsLast(const TSurfaceRecord& target) const;
+  void RememberLast(const TSurfaceRecord& target);
   void Admit(const TRowCopies& rows, uint32_t first);
   void FindSpan();
   void LandRow(TPixel* line, int y) const;

@@ -3,15 +3,12 @@ with `vnkmap dump`, and every kind of bad argument refused with the usage
 text and exit code 2, leaving no output file behind."""
 
 import os
-import subprocess
 import sys
 import tempfile
 
+from vnkmap_script import check, run
+
 SIDE = 99
-
-
-def run(vnkmap, *args):
-    return subprocess.run([vnkmap] + [str(a) for a in args], capture_output=True, text=True, timeout=60)
 
 
 def write_map(path, grid):
@@ -25,11 +22,6 @@ def read_map(vnkmap, path):
     if done.returncode != 0:
         raise AssertionError("dump %s failed: %s" % (path, done.stderr))
     return [[int(v) for v in line.split()] for line in done.stdout.splitlines()]
-
-
-def check(condition, what):
-    if not condition:
-        raise AssertionError(what)
 
 
 def main():

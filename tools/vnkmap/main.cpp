@@ -9,7 +9,7 @@
 namespace {
 constexpr const char* Usage =
     "usage: vnkmap shot OUT.png|OUT.bmp|-\n"
-    "       vnkmap check FILE\n"
+    "       vnkmap check [--objects] FILE...\n"
     "       vnkmap dump FILE\n"
     "       vnkmap copy IN OUT\n"
     "       vnkmap render FILE|--new OUT.png|OUT.bmp [--scroll X,Y]\n"
@@ -19,6 +19,9 @@ constexpr const char* Usage =
     "       vnkmap rect IN OUT X1 Y1 X2 Y2 CODE\n"
     "       vnkmap replace IN OUT FROM TO\n"
     "       vnkmap coast IN OUT\n"
+    "       vnkmap export IN OUT|IN... --out-dir DIR [--format csv|tmx|tmj]\n"
+    "       vnkmap import IN OUT [--format csv|tmx|tmj]\n"
+    "       vnkmap diff A B [--png OUT] [--scale N]\n"
     "       (\"-\" as FILE or IN reads standard input, as OUT writes standard output)\n";
 }
 
@@ -40,6 +43,9 @@ int main(int argc, char** argv) {
     if (command == "rect") return RectCommand(args);
     if (command == "replace") return ReplaceCommand(args);
     if (command == "coast") return CoastCommand(args);
+    if (command == "export") return ExportCommand(args);
+    if (command == "import") return ImportCommand(args);
+    if (command == "diff") return DiffCommand(args);
   } catch (const EUsage&) {
   } catch (const std::exception& e) {
     std::fprintf(stderr, "vnkmap: %s\n", e.what());

@@ -16,5 +16,10 @@ bool NamesStandardInput(const std::string& name);
 void LoadMapArgument(const std::string& name, TMapCells& grid);
 // WriteMapFile, or the map's bytes to standard output. Throws as WriteMapFile.
 void WriteMapArgument(const std::string& name, const TMapCells& grid);
+// The whole file, or all of standard input. Throws EImageError.
+std::string ReadTextArgument(const std::string& name);
+// The text replaces the named file whole, or goes to standard output. Throws
+// EImageError.
+void WriteTextArgument(const std::string& name, const std::string& text);
 // SaveImage, or the picture as PNG to standard output. Throws EImageError.
 void SavePictureArgument(const TBitmap& picture, const std::string& name);

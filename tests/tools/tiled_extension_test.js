@@ -86,6 +86,7 @@ const oddFiles = {
   "ctrl-z inside": "5 6\x1a 7 8",
   "signs and hex": "256 300 -1 +25 $1F 0x1F x1F $FFFFFFFF -2147483648 2147483647 -$10 007 0X0000000FF",
   "33 zeros and 7": "0".repeat(33) + "7 9",
+  "a 33-character run is cut after 32": "0".repeat(31) + "12 9",
   "a 9802nd number is never read": numbers(9801, () => "3").join(" ") + " 1.5",
   "byte-order mark": "\xef\xbb\xbf1 2",
   "too large": "2147483648",

@@ -1,6 +1,6 @@
 #include "map/formats/json_reader.h"
 
-#include <cstdlib>
+#include <charconv>
 
 #include "map/formats/format_error.h"
 #include "map/formats/utf8_text.h"
@@ -111,7 +111,9 @@ class TJsonParser {
       if (Peek() == '+' || Peek() == '-') Next();
       Digits();
     }
-    return std::strtod(std::string(Text.substr(start, Position - start)).c_str(), nullptr);
+    double value = 0;
+    std::from_chars(Text.data() + start, Text.data() + Position, value);
+    return value;
   }
   void Digits() {
     if (Peek() < '0' || Peek() > '9') Fail("a JSON value was expected");

@@ -10,6 +10,20 @@ std::string_view Trimmed(std::string_view text) {
   while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
   return text;
 }
+
+// The quick path for the thousands of fields of a layer: false where
+// ParseWholeNumber would throw, which then makes the message.
+bool TryWholeNumber(std::string_view text, uint32_t largest, uint32_t& number) {
+  std::string_view field = Trimmed(text);
+  uint64_t value = 0;
+  for (char c : field) {
+    if (c < '0' || c > '9') return false;
+    value = value * 10 + uint64_t(c - '0');
+    if (value > largest) return false;
+  }
+  number = uint32_t(value);
+  return !field.empty();
+}
 }  // namespace
 
 std::vector<std::string_view> SplitLines(std::string_view text) {
@@ -26,6 +40,8 @@ std::vector<std::string_view> SplitLines(std::string_view text) {
 }
 
 uint32_t ParseWholeNumber(std::string_view text, const std::string& where, uint32_t largest) {
+  uint32_t number;
+  if (TryWholeNumber(text, largest, number)) return number;
   std::string_view field = Trimmed(text);
   if (field.empty()) throw EMapFormatError(where + ": empty");
   uint64_t value = 0;
@@ -44,7 +60,10 @@ std::vector<uint32_t> ParseNumberList(std::string_view text, const std::string& 
   while (true) {
     size_t comma = text.find(',', start);
     std::string_view field = text.substr(start, comma == std::string_view::npos ? comma : comma - start);
-    numbers.push_back(ParseWholeNumber(field, where + ", field " + std::to_string(numbers.size() + 1), largest));
+    uint32_t number;
+    if (!TryWholeNumber(field, largest, number))
+      number = ParseWholeNumber(field, where + ", field " + std::to_string(numbers.size() + 1), largest);
+    numbers.push_back(number);
     if (comma == std::string_view::npos) return numbers;
     start = comma + 1;
   }

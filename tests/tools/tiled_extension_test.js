@@ -34,7 +34,12 @@ class Tileset {
     for (let id = 0; id < width / this.tileWidth; ++id) this.tiles.push({ id, tileset: this });
   }
   get image() { return this.imageFile; }
-  tile(id) { return this.tiles[id] || null; }
+  get tileCount() { return this.tiles.length; }
+  // As Tiled does, which does not return null.
+  tile(id) {
+    if (!this.tiles[id]) throw new Error("Invalid tile ID");
+    return this.tiles[id];
+  }
 }
 class TileLayer {
   constructor(name) { Object.assign(this, { name, isTileLayer: true, cells: new Map() }); }
@@ -45,7 +50,9 @@ class TileLayer {
   tileAt(x, y) { return this.cells.get(y * this.width + x) || null; }
 }
 class TileMap {
-  constructor() { this.layers = []; }
+  constructor() { Object.assign(this, { layers: [], properties: {} }); }
+  setProperty(name, value) { this.properties[name] = value; }
+  property(name) { return this.properties[name]; }
   setSize(w, h) { Object.assign(this, { width: w, height: h }); }
   setTileSize() {}
   addTileset() {}
@@ -73,6 +80,23 @@ assert.strictEqual(format.write(map, saved), "");
 assert.ok(fs.readFileSync(saved).equals(fs.readFileSync(island)), "read and written back byte for byte");
 assert.strictEqual(fs.statSync(saved).size, 39402);
 checks += 3;
+
+// Codes without a picture survive the trip through a map property, unless
+// a tile was painted over them.
+const dark = path.join(work, "dark.vnkmap");
+execFileSync(vnkmap, ["rect", island, dark, "3", "4", "5", "4", "200"]);
+const darkMap = format.read(dark);
+assert.strictEqual(darkMap.layers[0].tileAt(3, 4), null);
+assert.strictEqual(format.write(darkMap, saved), "");
+assert.ok(fs.readFileSync(saved).equals(fs.readFileSync(dark)), "codes 64..255 written back");
+const painted = darkMap.layers[0].edit();
+painted.setTile(4, 4, darkMap.layers[0].tileAt(0, 0) || { id: 1 });
+painted.apply();
+assert.strictEqual(format.write(darkMap, saved), "");
+const savedCodes = extension.vnkmapReadCodes(new Uint8Array(fs.readFileSync(saved)));
+assert.deepStrictEqual([savedCodes[4 * 99 + 3], savedCodes[4 * 99 + 5]], [200, 200]);
+assert.notStrictEqual(savedCodes[4 * 99 + 4], 200, "a tile painted over a hidden code wins");
+checks += 4;
 
 // Odd files: the codes the extension reads are those vnkmap reads, and a file
 // vnkmap refuses the extension refuses too.

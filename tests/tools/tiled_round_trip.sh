@@ -2,7 +2,7 @@
 # Tiled itself, where it is installed, with tools/tiled/vnkmap.js as a user
 # installs it: Tiled opens a .vnkmap and saves it as TMX and JSON, and opens a
 # TMX from vnkmap export and saves it as .vnkmap; every trip gives the map back
-# byte for byte.
+# byte for byte, codes without a picture included where Tiled keeps its own file.
 # usage: tiled_round_trip.sh VNKMAP EXTENSION TILED
 set -eu
 vnkmap=$1 extension=$2 tiled=$3
@@ -25,4 +25,9 @@ for format in tmx json; do
   "$vnkmap" import "tiled.$format" back.vnkmap
   cmp island.vnkmap back.vnkmap
 done
+# Codes without a picture ride along in a map property of Tiled's own file.
+"$vnkmap" rect island.vnkmap dark.vnkmap 3 4 5 4 200
+"$tiled" --export-map tmx dark.vnkmap dark.tmx
+"$tiled" --export-map vnkmap dark.tmx dark-back.vnkmap
+cmp dark.vnkmap dark-back.vnkmap
 echo "Tiled round trips: tmx to vnkmap, vnkmap to tmx and json, all identical"

@@ -16,6 +16,10 @@ var VnkmapSide = 99;
 var VnkmapCells = VnkmapSide * VnkmapSide;
 var VnkmapTileSize = 25;
 var VnkmapStripName = "varnock-tiles.png";
+// Codes 64..255 have no picture, so Tiled cannot show them; the cells that
+// hold one are kept in this map property as "x,y,code x,y,code ...", and a
+// cell still empty when the map is saved gets its code back.
+var VnkmapHiddenCodes = "varnock hidden codes";
 
 // The 9801 codes of a file's bytes (a Uint8Array), as the editor reads them.
 // Numbers are separated by bytes 0..32; a byte 26 (Ctrl+Z) or the end of the
@@ -114,13 +118,17 @@ function vnkmapRead(fileName) {
   layer.width = VnkmapSide;
   layer.height = VnkmapSide;
   var edit = layer.edit();
+  var hidden = [];
   for (var cell = 0; cell < VnkmapCells; ++cell) {
-    // Codes without a picture stay empty cells: Tiled has no tile for them.
-    var tile = tileset.tile(codes[cell]);
-    if (tile) edit.setTile(cell % VnkmapSide, Math.floor(cell / VnkmapSide), tile);
+    var x = cell % VnkmapSide, y = Math.floor(cell / VnkmapSide);
+    // Tiled throws for an id beyond its tileset's tiles.
+    var tile = codes[cell] < tileset.tileCount ? tileset.tile(codes[cell]) : null;
+    if (tile) edit.setTile(x, y, tile);
+    else hidden.push(x + "," + y + "," + codes[cell]);
   }
   edit.apply();
   map.addLayer(layer);
+  if (hidden.length) map.setProperty(VnkmapHiddenCodes, hidden.join(" "));
   return map;
 }
 
@@ -151,6 +159,14 @@ function vnkmapWrite(map, fileName) {
       if (code > 255) return "Cell " + x + " " + y + " holds tile " + code + ", which is no code 0..255";
       codes[y * VnkmapSide + x] = code;
     }
+  }
+  var hidden = String(map.property(VnkmapHiddenCodes) || "").split(" ");
+  for (var i = 0; i < hidden.length; ++i) {
+    var parts = hidden[i].split(",").map(Number);
+    var cell = parts[1] * VnkmapSide + parts[0];
+    if (parts.length === 3 && parts[2] >= 0 && parts[2] <= 255 && cell >= 0 && cell < VnkmapCells &&
+        !layer.tileAt(parts[0], parts[1]))
+      codes[cell] = parts[2];
   }
   var file = new BinaryFile(fileName, BinaryFile.WriteOnly);
   file.write(vnkmapWriteBytes(codes).buffer);

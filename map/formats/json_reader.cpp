@@ -112,7 +112,8 @@ class TJsonParser {
       Digits();
     }
     double value = 0;
-    std::from_chars(Text.data() + start, Text.data() + Position, value);
+    if (std::from_chars(Text.data() + start, Text.data() + Position, value).ec != std::errc())
+      Fail("a number out of range");
     return value;
   }
   void Digits() {

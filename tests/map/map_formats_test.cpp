@@ -136,7 +136,7 @@ TEST(JsonReader, ValuesAndRefusals) {
   EXPECT_EQ(root.Member("a")->Items[1].Number, -25);
   EXPECT_EQ(root.Member("b")->Text, "x\xC3\xA9\n");
   EXPECT_EQ(root.Member("b")->Line, 2);
-  for (const char* text : {"{\"a\":1,}", "[01]", "{\"a\":1 \"b\":2}", "[1] x", "\"a\nb\"", "{\"a\":1,\"a\":2}", "", "[+1]"})
+  for (const char* text : {"{\"a\":1,}", "[01]", "{\"a\":1 \"b\":2}", "[1] x", "\"a\nb\"", "{\"a\":1,\"a\":2}", "", "[+1]", "[1e400]"})
     EXPECT_THROW(ReadJson(text), EMapFormatError) << text;
   EXPECT_THROW(ReadJson(std::string(100000, '[')), EMapFormatError) << "no stack overflow";
 }

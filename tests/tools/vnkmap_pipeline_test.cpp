@@ -46,6 +46,7 @@ TEST_F(VnkmapPipeline, ExitCodes) {
       {"diff a.vnkmap b.vnkmap", 1},
       {"diff a.vnkmap missing.vnkmap", 2},
       {"diff a.vnkmap", 2},
+      {"diff a.vnkmap b.vnkmap --png -", 2},    // the lines own standard output
       {"check --objects a.vnkmap", 1},          // a 2 x 2 object's parts in a row of 64 codes
       {"check --objects sand.vnkmap", 0},
       {"check --objects twice.vnkmap", 1},

@@ -40,6 +40,8 @@ TDiffArgs ParseDiffArgs(const std::vector<std::string>& args) {
     }
   }
   if (parsed.Maps.size() != 2 || (scaleGiven && parsed.Picture.empty())) throw EUsage{};
+  // The lines go to standard output; the picture cannot share it.
+  if (NamesStandardOutput(parsed.Picture)) throw EUsage{};
   return parsed;
 }
 

@@ -2,10 +2,10 @@
 // each, "x y old new", in row order; exit 0 when the maps are equal, 1 when
 // they differ, 2 on an error, as diff does. The picture is the whole map of
 // B with each changed cell framed in red.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/exception.h"
 #include "tools/vnkmap/commands.h"
 #include "tools/vnkmap/standard_streams.h"
 #include "tools/vnkmap/whole_map_picture.h"
@@ -81,9 +81,7 @@ int DiffCommand(const std::vector<std::string>& args) {
   TDiffArgs parsed = ParseDiffArgs(args);
   try {
     return Diff(parsed);
-  } catch (const Exception& e) {
-    std::fprintf(stderr, "vnkmap: %s\n", e.Message.c_str());
-  } catch (const std::exception& e) {
+  } catch (const std::exception& e) {  // the editor's exceptions and the pictures' alike
     std::fprintf(stderr, "vnkmap: %s\n", e.what());
   }
   return 2;

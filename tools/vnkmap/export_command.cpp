@@ -1,14 +1,12 @@
-// vnkmap export IN... OUT|--out-dir DIR [--format csv|tmx|tmj]: maps for other
+// vnkmap export IN OUT|IN... --out-dir DIR [--format csv|tmx|tmj]: maps for other
 // tools. A Tiled map gets the tile strip written beside it, so that Tiled
 // shows the tiles; standard output gets the map alone.
 #include <cstdio>
-#include <stdexcept>
 #include <filesystem>
+#include <stdexcept>
 
-#include "map/formats/format_error.h"
 #include "map/formats/map_formats.h"
 #include "map/formats/tiled_map.h"
-#include "platform/exception.h"
 #include "platform/image_io.h"
 #include "render/embedded_assets.h"
 #include "tools/vnkmap/commands.h"
@@ -81,10 +79,7 @@ int ExportCommand(const std::vector<std::string>& args) {
   for (const std::string& input : parsed.Inputs) {
     try {
       ExportOne(parsed, input);
-    } catch (const Exception& e) {
-      std::fprintf(stderr, "vnkmap: %s: %s\n", input.c_str(), e.Message.c_str());
-      status = 1;
-    } catch (const std::exception& e) {
+    } catch (const std::exception& e) {  // the editor's exceptions and the pictures' alike
       std::fprintf(stderr, "vnkmap: %s: %s\n", input.c_str(), e.what());
       status = 1;
     }

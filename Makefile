@@ -29,10 +29,11 @@ test: build
 	@cd $(BUILD_DIR) && ctest --output-on-failure -j2
 
 # The whole suite again with AddressSanitizer and UndefinedBehaviorSanitizer;
-# any report fails it.
+# any report fails it. The leak checker's list of the suppressions it used is
+# not printed: tests compare the programs' error output to the letter.
 SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizer_suppressions.txt
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizer_suppressions.txt:print_suppressions=0
 test-sanitized: setup-test
 	@cmake -S . -B build-sanitized -G Ninja -DVARNOCK_SANITIZE=ON -DVARNOCK_TESTS=ON >/dev/null
 	@cmake --build build-sanitized

@@ -16,7 +16,9 @@
 #include <vector>
 
 #include "bench/ratio_reporter.h"
+#include "map/formats/map_formats.h"
 #include "map/map_file.h"
+#include "platform/image_io.h"
 
 namespace {
 
@@ -112,6 +114,30 @@ void BM_Load(benchmark::State& state) {
   }
 }
 
+// Another tool's file: the map encoded and saved through the one replacement
+// mechanism (waiting for the disk, as every save does), and read and decoded.
+// Their floors are the plain system calls on a map file's 39402 bytes.
+std::string FormatFileName(TMapFormat format) { return FileName("export") + FormatExtension(format); }
+
+void BM_Export(benchmark::State& state, TMapFormat format) {
+  const TMapCells grid = BenchMap();
+  for (auto _ : state) {
+    std::string text = EncodeMap(format, grid, "varnock-tiles.png");
+    WriteFileBytes(FormatFileName(format), std::vector<uint8_t>(text.begin(), text.end()));
+  }
+}
+
+void BM_Import(benchmark::State& state, TMapFormat format) {
+  std::string text = EncodeMap(format, BenchMap(), "varnock-tiles.png");
+  WriteFileBytes(FormatFileName(format), std::vector<uint8_t>(text.begin(), text.end()));
+  TMapCells grid;
+  for (auto _ : state) {
+    std::vector<uint8_t> bytes = ReadFileBytes(FormatFileName(format));
+    DecodeMap(format, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), grid);
+    benchmark::DoNotOptimize(grid.data());
+  }
+}
+
 BENCHMARK(BM_FloorWrite)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FloorWriteSynced)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Save)->Unit(benchmark::kMicrosecond);
@@ -120,6 +146,12 @@ BENCHMARK(BM_SaveInPlace)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SaveInPlaceWithoutSync)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FloorRead)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Load)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Export, csv, TMapFormat::Csv)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Export, tmx, TMapFormat::Tmx)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Export, tmj, TMapFormat::Tmj)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Import, csv, TMapFormat::Csv)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Import, tmx, TMapFormat::Tmx)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Import, tmj, TMapFormat::Tmj)->Unit(benchmark::kMicrosecond);
 
 std::string RatioText(const TRatioReporter& r, const char* measured, const char* floor) {
   auto ratio = r.Ratio(measured, floor);
@@ -150,6 +182,13 @@ void PrintSummary(const TRatioReporter& r) {
   PrintRow("share spent waiting for the disk:", FlushShareText(r, "BM_Save", "BM_SaveWithoutSync"),
            FlushShareText(r, "BM_SaveInPlace", "BM_SaveInPlaceWithoutSync"), "");
   PrintRow("load:", RatioText(r, "BM_Load", "BM_FloorRead"), "", "BM_FloorRead");
+  std::printf("\n");
+  PrintRow("", "export", "import", "floors");
+  for (const char* format : {"csv", "tmx", "tmj"}) {
+    std::string exportName = std::string("BM_Export/") + format, importName = std::string("BM_Import/") + format;
+    PrintRow(format, RatioText(r, exportName.c_str(), "BM_FloorWriteSynced"),
+             RatioText(r, importName.c_str(), "BM_FloorRead"), "BM_FloorWriteSynced, BM_FloorRead");
+  }
 }
 
 }  // namespace

@@ -24,6 +24,20 @@ add_custom_command(OUTPUT ${LARGE_ICON}
 add_custom_target(large_icon ALL DEPENDS ${LARGE_ICON})
 install(FILES ${LARGE_ICON} DESTINATION ${VARNOCK_DATA}/icons/hicolor/256x256/apps RENAME varnock.png)
 
+# The Tiled extension and the tile strip it opens maps with; vnkmap writes
+# the strip beside any map it exports for Tiled (an empty file is a map of
+# water).
+set(TILED_FOLDER ${CMAKE_BINARY_DIR}/tiled)
+file(MAKE_DIRECTORY ${TILED_FOLDER})
+file(WRITE ${TILED_FOLDER}/water.vnkmap "")
+add_custom_command(OUTPUT ${TILED_FOLDER}/varnock-tiles.png
+  COMMAND vnkmap export ${TILED_FOLDER}/water.vnkmap ${TILED_FOLDER}/water.tmx
+  DEPENDS vnkmap
+  COMMENT "Writing the tile strip for Tiled")
+add_custom_target(tiled_tile_strip ALL DEPENDS ${TILED_FOLDER}/varnock-tiles.png)
+install(FILES ${CMAKE_SOURCE_DIR}/tools/tiled/vnkmap.js ${TILED_FOLDER}/varnock-tiles.png
+        DESTINATION ${VARNOCK_DATA}/varnock/tiled)
+
 # Manual pages and the package's change log, compressed as Debian wants them
 # (no name or time stamp inside, so the package builds the same every time).
 function(varnock_gzip source output)

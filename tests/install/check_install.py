@@ -22,6 +22,8 @@ EXPECTED = [
     "usr/share/man/man1/vnkmap.1.gz",
     "usr/share/doc/varnock/copyright",
     "usr/share/doc/varnock/changelog.Debian.gz",
+    "usr/share/varnock/tiled/vnkmap.js",
+    "usr/share/varnock/tiled/varnock-tiles.png",
 ]
 
 
@@ -57,6 +59,9 @@ def check_tree(root):
     icon = run(["identify", "-format", "%wx%h", os.path.join(root, "usr/share/icons/hicolor/256x256/apps/varnock.png")])
     if icon.stdout != "256x256":
         sys.exit("FAILED: the large icon is %s" % icon.stdout)
+    strip = run(["identify", "-format", "%wx%h", os.path.join(root, "usr/share/varnock/tiled/varnock-tiles.png")])
+    if strip.stdout != "1600x25":
+        sys.exit("FAILED: the tile strip for Tiled is %s" % strip.stdout)
 
 
 def main():

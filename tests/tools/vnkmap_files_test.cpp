@@ -11,27 +11,11 @@
 #include <thread>
 
 #include "tests/map/file_test_support.h"
+#include "tests/support/shell_run.h"
 
 namespace {
 
 const std::string Vnkmap = VARNOCK_VNKMAP;
-
-struct TRun {
-  int Status = -1;
-  std::string Output;  // standard output and standard error
-};
-
-TRun RunShell(const std::string& command) {
-  TRun run;
-  std::FILE* pipe = popen(("timeout 20 sh -c '" + command + "' 2>&1").c_str(), "r");
-  if (!pipe) return run;
-  char chunk[4096];
-  size_t n;
-  while ((n = std::fread(chunk, 1, sizeof chunk, pipe)) > 0) run.Output.append(chunk, n);
-  int status = pclose(pipe);
-  run.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
-}
 
 class VnkmapFiles : public ::testing::Test {
  protected:

@@ -30,6 +30,11 @@ int CoastCommand(const std::vector<std::string>& args);
 
 // The whole map fitted into SIZE x SIZE pixels, for file managers.
 int ThumbnailCommand(const std::vector<std::string>& args);
+// Maps to and from other tools' files: CSV, Tiled's XML and JSON maps.
+int ExportCommand(const std::vector<std::string>& args);
+int ImportCommand(const std::vector<std::string>& args);
+// The cells that differ between two maps; exit 0 equal, 1 different, 2 error.
+int DiffCommand(const std::vector<std::string>& args);
 
 class Exception;
 // Prints the text the editor's error box would show for `e`; returns 1.

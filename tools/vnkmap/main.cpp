@@ -17,7 +17,10 @@ struct TCommand {
 };
 
 const TCommand Commands[] = {
-    {"check", "FILE", "print OK if the editor opens FILE without a message, else the message", {}, CheckCommand},
+    {"check", "[--objects] FILE...",
+     "print OK if the editor opens each FILE without a message, else the message; with --objects, also every "
+     "broken object part and code without a picture",
+     {"--objects"}, CheckCommand},
     {"dump", "FILE", "print the grid as 99 lines of 99 codes", {}, DumpCommand},
     {"copy", "IN OUT", "load IN and save it as OUT, as the editor's Open and Save do", {}, CopyCommand},
     {"generate", "IN|--new OUT [--times N]", "run the landscape generator N times (1) from a fresh start",
@@ -33,6 +36,14 @@ const TCommand Commands[] = {
     {"thumbnail", "IN OUT SIZE", "the whole map fitted into SIZE x SIZE pixels, for file managers", {},
      ThumbnailCommand},
     {"shot", "OUT", "the editor's main window right after start-up", {}, ShotCommand},
+    {"export", "IN OUT | IN... --out-dir DIR [--format csv|tmx|tmj]",
+     "the map as CSV or as Tiled's TMX or JSON map (by OUT's extension), the tile picture beside it",
+     {"--out-dir", "--format"}, ExportCommand},
+    {"import", "IN OUT [--format csv|tmx|tmj]", "a CSV, TMX or Tiled JSON map saved as a map file", {"--format"},
+     ImportCommand},
+    {"diff", "A B [--png OUT [--scale N]]",
+     "each cell that differs as x y old new; exit 0 equal, 1 different, 2 error; --png: B with the changes framed",
+     {"--png", "--scale"}, DiffCommand},
 };
 
 constexpr const char* Notes =

@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 
 #include "map/map_file.h"
 #include "platform/file_errors.h"
@@ -41,5 +43,26 @@ void SavePictureArgument(const TBitmap& picture, const std::string& name) {
   if (!NamesStandardOutput(name)) return SaveImage(picture, name);
   std::vector<uint8_t> bytes = EncodePng(picture);
   int result = WriteToFile(STDOUT_FILENO, bytes.data(), bytes.size());
+  if (result != ErrorSuccess) throw EImageError("cannot write the standard output: " + FileErrorText(result));
+}
+
+std::string ReadTextArgument(const std::string& name) {
+  if (!NamesStandardInput(name)) {
+    std::vector<uint8_t> bytes = ReadFileBytes(name);
+    return std::string(bytes.begin(), bytes.end());
+  }
+  std::string text;
+  char chunk[65536];
+  while (true) {
+    ssize_t count = read(STDIN_FILENO, chunk, sizeof chunk);
+    if (count == 0) return text;
+    if (count < 0 && errno != EINTR) throw EImageError(std::string("cannot read the standard input: ") + std::strerror(errno));
+    if (count > 0) text.append(chunk, size_t(count));
+  }
+}
+
+void WriteTextArgument(const std::string& name, const std::string& text) {
+  if (!NamesStandardOutput(name)) return WriteFileBytes(name, std::vector<uint8_t>(text.begin(), text.end()));
+  int result = WriteToFile(STDOUT_FILENO, text.data(), text.size());
   if (result != ErrorSuccess) throw EImageError("cannot write the standard output: " + FileErrorText(result));
 }

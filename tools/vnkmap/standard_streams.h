@@ -19,5 +19,10 @@ void WriteMapArgument(const std::string& name, const TMapCells& grid);
 // Refuses (EUsage) a picture name whose extension is neither .png nor .bmp:
 // such a name must not silently get a PNG. Standard output takes a PNG.
 void CheckPictureName(const std::string& name);
+// The whole file, or all of standard input. Throws EImageError.
+std::string ReadTextArgument(const std::string& name);
+// The text replaces the named file whole, or goes to standard output. Throws
+// EImageError.
+void WriteTextArgument(const std::string& name, const std::string& text);
 // SaveImage, or the picture as PNG to standard output. Throws EImageError.
 void SavePictureArgument(const TBitmap& picture, const std::string& name);

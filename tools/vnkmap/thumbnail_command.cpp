@@ -3,10 +3,9 @@
 #include <cstdlib>
 
 #include "platform/exception.h"
-#include "render/whole_map.h"
 #include "tools/vnkmap/commands.h"
-#include "tools/vnkmap/headless_editor.h"
 #include "tools/vnkmap/standard_streams.h"
+#include "tools/vnkmap/whole_map_picture.h"
 
 namespace {
 // File managers ask for 128 to 1024; beyond the whole map at full size a
@@ -25,14 +24,12 @@ int ThumbnailCommand(const std::vector<std::string>& args) {
   if (args.size() != 3) throw EUsage{};
   int size = ParseSize(args[2]);
   CheckPictureName(args[1]);
-  THeadlessEditor editor;
-  TMain& form = editor.Form();
+  TMapCells map{};
   try {
-    LoadMapArgument(args[0], form.Map);
+    LoadMapArgument(args[0], map);
   } catch (const Exception& e) {
     return ReportMapFailure(e);
   }
-  const TBitmap& strip = form.ImageList->Items.Find(form.TileSetName).Picture;
-  SavePictureArgument(WholeMapThumbnail(form.DXDraw1->Surface()->Device, strip, form.TileW, form.Map, size), args[1]);
+  SavePictureArgument(HeadlessThumbnail(map, size), args[1]);
   return 0;
 }

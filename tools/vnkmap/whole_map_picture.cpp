@@ -2,21 +2,30 @@
 
 #include <stdexcept>
 
-#include "app/startup.h"
-#include "platform/headless_backend.h"
 #include "render/whole_map.h"
-#include "tools/vnkmap/console_dialogs.h"
+#include "tools/vnkmap/headless_editor.h"
 
-TBitmap HeadlessWholeMap(const TMapCells& map, int scale) {
-  // The editor, headless, gives the drawing device and the tile strip as the
-  // overview uses them.
-  THeadlessBackend backend;
-  TConsoleDialogs dialogs;
-  TEditor editor(backend, dialogs);
-  TMain& form = *editor.Form;
-  form.Show();
-  while (editor.App.IdlePasses < 1) editor.App.HandleMessage();
+namespace {
+// The editor, headless, gives the drawing device and the tile strip as the
+// overview uses them.
+template <typename TDraw>
+TBitmap DrawnHeadless(TDraw draw) {
+  THeadlessEditor editor;
+  TMain& form = editor.Form();
   if (!form.DXDraw1->Surface()) throw std::runtime_error("the map view has no surface");
   const TBitmap& strip = form.ImageList->Items.Find(form.TileSetName).Picture;
-  return WholeMapPicture(form.DXDraw1->Surface()->Device, strip, form.TileW, map, scale);
+  return draw(form.DXDraw1->Surface()->Device, strip, form.TileW);
+}
+}  // namespace
+
+TBitmap HeadlessWholeMap(const TMapCells& map, int scale) {
+  return DrawnHeadless([&](TDirectDraw& device, const TBitmap& strip, int tileSide) {
+    return WholeMapPicture(device, strip, tileSide, map, scale);
+  });
+}
+
+TBitmap HeadlessThumbnail(const TMapCells& map, int size) {
+  return DrawnHeadless([&](TDirectDraw& device, const TBitmap& strip, int tileSide) {
+    return WholeMapThumbnail(device, strip, tileSide, map, size);
+  });
 }

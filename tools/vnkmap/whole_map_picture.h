@@ -5,3 +5,5 @@
 
 // 99 * scale pixels a side; scale 1..50.
 TBitmap HeadlessWholeMap(const TMapCells& map, int scale);
+// The same fitted into `size` pixels a side (WholeMapThumbnail).
+TBitmap HeadlessThumbnail(const TMapCells& map, int size);

@@ -6,11 +6,11 @@
 #include "controls/theme.h"
 
 namespace {
-constexpr int Margin = 12;
+constexpr int Margin = Theme::DialogMargin;
 constexpr int ColumnGap = 16;
 constexpr int LineGap = 3;
-constexpr int ButtonWidth = 75;
-constexpr int ButtonHeight = 25;
+constexpr int ButtonWidth = Theme::DialogButtonWidth;
+constexpr int ButtonHeight = Theme::DialogButtonHeight;
 
 int WidestOf(const std::vector<TKeyHelp>& keys, const char* TKeyHelp::*column) {
   int widest = 0;

@@ -5,10 +5,10 @@
 #include "controls/theme.h"
 
 namespace {
-constexpr int Margin = 12;
+constexpr int Margin = Theme::DialogMargin;
 constexpr int IconSize = 32;
-constexpr int ButtonWidth = 75;
-constexpr int ButtonHeight = 25;
+constexpr int ButtonWidth = Theme::DialogButtonWidth;
+constexpr int ButtonHeight = Theme::DialogButtonHeight;
 constexpr int ButtonGap = 8;
 
 int TextWidthOf(const TFont& font, const std::string& text) {

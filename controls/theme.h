@@ -50,6 +50,11 @@ constexpr TColor StatusBar = RGB(0xF0, 0xF0, 0xF0);
 constexpr TColor StatusDivider = RGB(0xD0, 0xD0, 0xD0);
 constexpr int StatusTextInset = 4;  // from a panel's left edge to its text
 
+// The small windows of the program's own (the question, the keys window).
+constexpr int DialogMargin = 12;
+constexpr int DialogButtonWidth = 75;
+constexpr int DialogButtonHeight = 25;
+
 // The window's font, and the one the skinned controls fall back to.
 inline TFont WindowFont() { return TFont{"MS Sans Serif", -11, WindowText}; }
 inline TFont SkinFont() { return TFont{"Arial", 14, WindowText}; }

@@ -69,8 +69,9 @@ int TFileReplacement::HoldTarget(const std::string& fileName) {
   if (Folder < 0) return ErrorFromErrno(errno, target);
   if (!exists) return ErrorSuccess;  // the save will create it
   result = OpenFileForReplacingIn(Folder, Base, Held);
-  // The name no longer leads to the file inspected: not the file the user named.
-  if (result == ErrorSuccess && !SameFile(Held, named)) result = ErrorAccessDenied;
+  // The name no longer leads to the file inspected: another program put a
+  // file there meanwhile (a save of its own), so this one is in its way.
+  if (result == ErrorSuccess && !SameFile(Held, named)) result = ErrorSharingViolation;
   return result;
 }
 

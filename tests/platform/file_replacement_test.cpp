@@ -4,12 +4,14 @@
 #include "platform/file_replacement.h"
 
 #include <gtest/gtest.h>
+
 #include <sys/socket.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
 
 #include <climits>
 #include <csignal>
+#include <cstdio>
 
 #include "map/in_out_error.h"
 #include "platform/file_errors.h"
@@ -324,7 +326,9 @@ TEST(FileReplacement, ConcurrentPictureWritersLeaveOneWholePicture) {
       for (int save = 0; save < Saves; ++save) try {
           WriteFileBytes(out, pictures[size_t(i)]);
         } catch (const EImageError& e) {
-          failures += std::string(e.what()).find("in use by another process") == std::string::npos;
+          bool expected = std::string(e.what()).find("in use by another process") != std::string::npos;
+          if (!expected) std::fprintf(stderr, "writer %d: %s\n", i, e.what());
+          failures += !expected;
         }
       _exit(failures);
     }

@@ -3,17 +3,15 @@
 #include <charconv>
 
 #include "map/formats/format_error.h"
+#include "map/formats/text_cursor.h"
 #include "map/formats/utf8_text.h"
 
 namespace {
-constexpr int DeepestNesting = 64;
-
-class TJsonParser {
+class TJsonParser : TTextCursor {
  public:
-  explicit TJsonParser(std::string_view text) : Text(text) {}
+  explicit TJsonParser(std::string_view text) : TTextCursor(text) {}
 
   TJsonValue Document() {
-    if (Text.substr(0, 3) == "\xEF\xBB\xBF") Position = 3;
     TJsonValue value = Value(0);
     SkipBlanks();
     if (Position < Text.size()) Fail("text after the JSON value");
@@ -21,18 +19,9 @@ class TJsonParser {
   }
 
  private:
-  [[noreturn]] void Fail(const std::string& what) const {
-    throw EMapFormatError("line " + std::to_string(Line) + ": " + what);
-  }
-  char Peek() const { return Position < Text.size() ? Text[Position] : '\0'; }
   char Next() {
-    if (Position >= Text.size()) Fail("the JSON text ends early");
-    char c = Text[Position++];
-    if (c == '\n') ++Line;
-    return c;
-  }
-  void SkipBlanks() {
-    while (Peek() == ' ' || Peek() == '\t' || Peek() == '\r' || Peek() == '\n') Next();
+    if (AtEnd()) Fail("the JSON text ends early");
+    return Take();
   }
   void Expect(char c) {
     if (Peek() != c) Fail(std::string("'") + c + "' was expected");
@@ -155,9 +144,6 @@ class TJsonParser {
     }
     return code;
   }
-  std::string_view Text;
-  size_t Position = 0;
-  int Line = 1;
 };
 }  // namespace
 

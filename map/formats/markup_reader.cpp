@@ -1,19 +1,15 @@
 #include "map/formats/markup_reader.h"
 
 #include "map/formats/format_error.h"
+#include "map/formats/text_cursor.h"
 #include "map/formats/utf8_text.h"
 
 namespace {
-// Deep enough for any map; deeper nesting is refused rather than allowed to
-// exhaust the stack.
-constexpr int DeepestNesting = 64;
-
-class TMarkupParser {
+class TMarkupParser : TTextCursor {
  public:
-  explicit TMarkupParser(std::string_view text) : Text(text) {}
+  explicit TMarkupParser(std::string_view text) : TTextCursor(text) {}
 
   TMarkupElement Document() {
-    if (Text.substr(0, 3) == "\xEF\xBB\xBF") Position = 3;
     SkipBlanks();
     if (LooksAt("<?xml")) SkipPast("?>", "the XML declaration");
     SkipMisc();
@@ -25,22 +21,9 @@ class TMarkupParser {
   }
 
  private:
-  [[noreturn]] void Fail(const std::string& what) const {
-    throw EMapFormatError("line " + std::to_string(Line) + ": " + what);
-  }
-  bool LooksAt(std::string_view s) const { return Text.substr(Position, s.size()) == s; }
-  char Next() {
-    char c = Text[Position++];
-    if (c == '\n') ++Line;
-    return c;
-  }
   void Advance(size_t count) {
-    while (count-- > 0) Next();
+    while (count-- > 0) Take();
   }
-  void SkipBlanks() {
-    while (Position < Text.size() && IsBlank(Text[Position])) Next();
-  }
-  static bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
   static bool IsNameChar(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-' ||
            c == '.' || c == ':';
@@ -60,13 +43,13 @@ class TMarkupParser {
   }
   std::string Name() {
     size_t start = Position;
-    while (Position < Text.size() && IsNameChar(Text[Position])) Next();
+    while (Position < Text.size() && IsNameChar(Text[Position])) Take();
     if (Position == start) Fail("a name was expected");
     return std::string(Text.substr(start, Position - start));
   }
   void Expect(char c) {
     if (Position >= Text.size() || Text[Position] != c) Fail(std::string("'") + c + "' was expected");
-    Next();
+    Take();
   }
 
   std::string Entity() {
@@ -100,7 +83,7 @@ class TMarkupParser {
 
   std::string AttributeValue() {
     if (Position >= Text.size() || (Text[Position] != '"' && Text[Position] != '\'')) Fail("a quoted value was expected");
-    char quote = Next();
+    char quote = Take();
     std::string value;
     while (true) {
       if (Position >= Text.size()) Fail("unterminated attribute value");
@@ -108,9 +91,9 @@ class TMarkupParser {
       if (c == quote) break;
       if (c == '<') Fail("'<' inside an attribute value");
       if (c == '&') value += Entity();
-      else value += Next();
+      else value += Take();
     }
-    Next();
+    Take();
     return value;
   }
 
@@ -133,7 +116,7 @@ class TMarkupParser {
       SkipBlanks();
       element.Attributes.emplace_back(name, AttributeValue());
     }
-    Next();
+    Take();
     Content(element, depth);
     return element;
   }
@@ -152,13 +135,10 @@ class TMarkupParser {
       else if (LooksAt("<!") || LooksAt("<?")) Fail("unsupported markup");
       else if (LooksAt("<")) element.Children.push_back(Element(depth + 1));
       else if (LooksAt("&")) element.Text += Entity();
-      else element.Text += Next();
+      else element.Text += Take();
     }
   }
 
-  std::string_view Text;
-  size_t Position = 0;
-  int Line = 1;
 };
 }  // namespace
 

@@ -22,6 +22,7 @@ import traceback
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import editor_layout as L  # noqa: E402
 from desktop import Desktop  # noqa: E402
 from editor_scenario import EditorScenario  # noqa: E402
 from expected_views import ExpectedViews  # noqa: E402
@@ -29,6 +30,9 @@ from pixels import Picture  # noqa: E402
 from polling import E2EFailure  # noqa: E402
 from screenshots import Screenshots  # noqa: E402
 from x_session import XSession, start_child, stop_child  # noqa: E402
+
+# Long enough for a start on a busy machine (seconds there, under 1 s idle).
+WINDOW_SECONDS = 30
 
 
 def parse_args():
@@ -65,6 +69,26 @@ def print_tail(path, lines=30):
             print("".join("  " + line for line in tail), end="")
 
 
+def start_editor(varnock, session, desktop, work_dir, log):
+    """The editor, started again once if it has shown no window after
+    WINDOW_SECONDS: twice in many runs it started, printed nothing,
+    showed no window and did not answer SIGTERM, once on an idle machine; the cause is
+    not known yet, and a second start says whether it is the test's
+    environment or the program."""
+    for attempt in (1, 2):
+        editor = start_child([os.path.abspath(varnock)], session.env(), cwd=work_dir, log=log)
+        deadline = time.monotonic() + WINDOW_SECONDS
+        while time.monotonic() < deadline and editor.poll() is None:
+            if desktop.windows_named("^%s$" % L.TITLE):
+                return editor
+            time.sleep(0.2)
+        if attempt == 2 or editor.poll() is not None:
+            return editor
+        print("the editor showed no window in %d s (exit status when stopped: %s); starting it again"
+              % (WINDOW_SECONDS, stop_child(editor)))
+    return editor
+
+
 def main():
     args = parse_args()
     missing = missing_tools()
@@ -86,7 +110,7 @@ def main():
         session.start()
         desktop = Desktop(session.env())
         desktop.park_pointer()
-        editor = start_child([os.path.abspath(args.varnock)], session.env(), cwd=work_dir, log=editor_log)
+        editor = start_editor(args.varnock, session, desktop, work_dir, editor_log)
         scenario = EditorScenario(desktop, editor, ExpectedViews(args.vnkmap, work_dir), Picture.load(args.tiles),
                                   work_dir, shots)
         scenario.run()
